@@ -1,0 +1,16 @@
+#include "engine/audio.h"
+
+#include "engine/files.h"
+
+namespace glovane {
+
+void Audio::playMusic(std::string_view name) {
+    if (const auto path = files_.require(name)) device_.playMusic(*path);
+}
+
+unsigned Audio::playEffect(std::string_view name, bool loop) {
+    const auto path = files_.require(name);
+    return path ? device_.playEffect(*path, loop) : 0;
+}
+
+}  // namespace glovane

@@ -1,0 +1,50 @@
+#include "engine/files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace glovane {
+
+void Files::setSearchPaths(std::vector<std::string> folders) {
+    const std::scoped_lock lock(mutex_);
+    searchPaths_ = std::move(folders);
+}
+
+std::optional<std::string> Files::find(std::string_view name) const {
+    const auto inFolder = [name](const std::string& folder) -> std::optional<std::string> {
+        const auto path = std::filesystem::path(folder) / name;
+        std::error_code unreadable;
+        if (!std::filesystem::is_regular_file(path, unreadable)) return std::nullopt;
+        return path.string();
+    };
+    const std::scoped_lock lock(mutex_);
+    for (const std::string& folder : searchPaths_) {
+        if (auto path = inFolder(folder)) return path;
+    }
+    return inFolder(assetFolder_);
+}
+
+std::optional<std::string> Files::require(std::string_view name) const {
+    if (name.empty()) return std::nullopt;
+    auto path = find(name);
+    if (!path) {
+        logDebug(std::string("Missing file: ").append(name));
+        if (onMissing) onMissing(name);
+    }
+    return path;
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const auto path = require(name);
+    if (!path) return std::nullopt;
+    const std::ifstream file(*path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+}  // namespace glovane

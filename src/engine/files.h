@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glovane {
+
+/// Finds the app's files by name: in the search paths first, then in the asset folder. Looking for a file is
+/// safe from any thread.
+class Files {
+public:
+    explicit Files(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}
+
+    void setSearchPaths(std::vector<std::string> folders);
+
+    /// The full path of a file that exists. An absolute name is taken as it is.
+    std::optional<std::string> find(std::string_view name) const;
+    /// As find, for a file the game counts on: a missing one is reported. An empty name asks for nothing.
+    std::optional<std::string> require(std::string_view name) const;
+    /// The content of a required file.
+    std::optional<std::string> read(std::string_view name) const;
+
+    /// Told the name of each required file that is missing.
+    std::function<void(std::string_view name)> onMissing;
+
+private:
+    std::string assetFolder_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace glovane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace glovane {
+
+/// A window-sized node that sits by its lower-left corner and scales about its centre.
+class Layer : public Node {
+public:
+    Layer();
+};
+
+/// The root of what the stage shows.
+class Scene : public Layer {};
+
+/// A new scene that holds one new layer of the class.
+template <class T>
+std::unique_ptr<Scene> sceneWith() {
+    auto scene = std::make_unique<Scene>();
+    scene->add<T>();
+    return scene;
+}
+
+}  // namespace glovane

@@ -1,0 +1,27 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+
+namespace glovane {
+
+void Scheduler::advance(Ticks time) {
+    // By index: call-backs add to the list.
+    for (std::size_t i = 0, count = jobs_.size(); i < count; ++i) {
+        Job& job = *jobs_[i];
+        if (job.stopped || job.paused || !job.node->isOnStage()) continue;
+        if (!job.run) job.run = job.action.start(*job.node);
+        job.elapsed = std::min(job.elapsed + time, job.action.duration);
+        const bool isLast = job.elapsed == job.action.duration;
+        job.run({job.elapsed, isLast, job.stopped});
+        if (isLast) job.stopped = true;
+    }
+    dropFinished();
+}
+
+void Scheduler::dropFinished() {
+    std::erase_if(jobs_, [](const auto& job) { return job->stopped; });
+}
+
+}  // namespace glovane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace glovane {
+
+/// The key-value store that outlives the process. An absent key reads as the fallback.
+class Store {
+public:
+    /// Kept in a file inside `folder`; with an empty folder name, only in memory.
+    explicit Store(std::string folder);
+    ~Store();
+
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    /// Asks for a save. All the flushes of one frame become one write.
+    void flush() { isFlushDue_ = true; }
+    /// Makes the save that was asked for, if any. The engine calls it after each frame and on leaving.
+    void commit();
+
+private:
+    std::string folder_;
+    std::map<std::string, std::string, std::less<>> values_;
+    bool isFlushDue_ = false;
+};
+
+}  // namespace glovane
