@@ -17,7 +17,9 @@ struct Action {
     struct Moment {
         Ticks elapsed;  ///< An ease may push this below 0 or past the duration.
         bool isLast;
-        const bool& stopped;  ///< Turns true when a call-back stops the action or removes its node.
+        /// Turns true when a call-back stops or pauses the action, or removes its node. After a pause the
+        /// moment is given again, even the last one.
+        const bool& stopped;
     };
     /// One run of the action, called once a frame.
     using Run = std::function<void(const Moment&)>;

@@ -1,22 +1,28 @@
 #include <algorithm>
+#include <memory>
 
 #include "engine/actions.h"
 
 namespace glovane {
 namespace {
 
+/// Actions never change, so every copy and every run of a composite can use the same list.
+auto share(std::vector<Action> actions) {
+    return std::make_shared<const std::vector<Action>>(std::move(actions));
+}
+
 /// Runs `count` steps one after the other, going round the list as often as it takes.
 Action chain(std::vector<Action> steps, std::uint64_t count, Ticks duration) {
-    return {duration, [steps = std::move(steps), count](Node& node) -> Action::Run {
+    return {duration, [steps = share(std::move(steps)), count](Node& node) -> Action::Run {
                 return [steps, count, &node, index = std::uint64_t{0}, stepStart = Ticks{0},
                         run = Action::Run{}](const Action::Moment& now) mutable {
                     while (index < count && !now.stopped) {
-                        const Action& step = steps[index % steps.size()];
+                        const Action& step = (*steps)[index % steps->size()];
                         if (!run) run = step.start(node);
                         const Ticks elapsed = std::clamp<Ticks>(now.elapsed - stepStart, 0, step.duration);
                         const bool stepEnds = elapsed == step.duration;
-                        if (!now.stopped) run({elapsed, stepEnds, now.stopped});
-                        if (!stepEnds) return;
+                        run({elapsed, stepEnds, now.stopped});
+                        if (!stepEnds || now.stopped) return;
                         run = nullptr;
                         stepStart += step.duration;
                         ++index;
@@ -46,18 +52,19 @@ Action sequence(std::vector<Action> steps) {
 Action together(std::vector<Action> parts) {
     Ticks duration = 0;
     for (const Action& part : parts) duration = std::max(duration, part.duration);
-    return {duration, [parts = std::move(parts), duration](Node& node) -> Action::Run {
+    return {duration, [parts = share(std::move(parts)), duration](Node& node) -> Action::Run {
                 std::vector<Action::Run> runs;
-                runs.reserve(parts.size());
-                for (const Action& part : parts) runs.push_back(part.start(node));
-                return [parts, duration, runs](const Action::Moment& now) mutable {
+                runs.reserve(parts->size());
+                for (const Action& part : *parts) runs.push_back(part.start(node));
+                return [parts, duration, runs = std::move(runs)](const Action::Moment& now) mutable {
                     for (std::size_t i = 0; i < runs.size() && !now.stopped; ++i) {
                         if (!runs[i]) continue;
                         // The longest parts follow an ease past their end and back.
-                        const Ticks length = parts[i].duration;
-                        const bool partEnds = now.isLast || (length < duration && now.elapsed >= length);
+                        const Ticks length = (*parts)[i].duration;
+                        const bool partEnds =
+                            now.isLast || length == 0 || (length < duration && now.elapsed >= length);
                         runs[i]({partEnds ? length : now.elapsed, partEnds, now.stopped});
-                        if (partEnds) runs[i] = nullptr;
+                        if (partEnds && !now.stopped) runs[i] = nullptr;
                     }
                 };
             }};

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/actions.h"
 #include "engine/sprite.h"
 
@@ -5,7 +7,9 @@ namespace glovane {
 
 Action instant(std::function<void(Node&)> change) {
     return {0, [change = std::move(change)](Node& node) -> Action::Run {
-                return [change, &node](const Action::Moment&) { change(node); };
+                return [change, &node, isDone = false](const Action::Moment&) mutable {
+                    if (!std::exchange(isDone, true)) change(node);
+                };
             }};
 }
 

@@ -24,6 +24,9 @@ Engine::Engine(Platform platform)
 }
 
 Engine::~Engine() {
+    // Nodes go first, while their destructors can still reach the engine.
+    stage_ = {};
+    scheduler_.dropFinished();
     if (current == this) current = nullptr;
 }
 

@@ -37,9 +37,9 @@ void Input::touchBegan(int finger, Vec2 location) {
     location_ = location;
     ++touchNumber_;
     for (Node* node : listenersTopFirst()) {
-        TouchListener* listener = node->touchListener();
+        const auto listener = node->touchListener_;
         if (!listener || !listener->enabled || !isListening(*node)) continue;
-        if (!listener->onBegan({location, location})) continue;
+        if (!listener->onBegan || !listener->onBegan({location, location})) continue;
         listener->claimedTouch = touchNumber_;
         if (listener->swallows) return;
     }
@@ -63,17 +63,16 @@ void Input::deliver(Vec2 location, std::function<void(const Touch&)> TouchListen
     const Touch touch{location, location_};
     location_ = location;
     for (Node* node : listenersTopFirst()) {
-        TouchListener* listener = node->touchListener();
+        const auto listener = node->touchListener_;
         if (!listener || listener->claimedTouch != touchNumber_ || !listener->enabled || !isListening(*node))
             continue;
-        if (listener->*handler) (listener->*handler)(touch);
-        if (listener->swallows) return;
+        if (const auto& handle = (*listener).*handler) handle(touch);
     }
 }
 
 void Input::keyReleased(Key key) {
     for (Node* node : listenersTopFirst()) {
-        KeyListener* listener = node->keyListener();
+        const auto listener = node->keyListener_;
         if (listener && listener->enabled && isListening(*node)) listener->onReleased(key);
     }
 }

@@ -11,7 +11,7 @@
 namespace glovane {
 
 Node::~Node() {
-    for (const auto& job : jobs_) job->stopped = true;
+    for (const auto& job : jobs_) job->stop();
 }
 
 void Node::adopt(std::unique_ptr<Node> child, int z) {
@@ -36,7 +36,7 @@ void Node::removeFromParent() {
     setOnStage(false);
     // A call-back of this very node may be running: nothing more of its sequence must follow.
     const auto stopTree = [](const auto& self, Node& node) -> void {
-        for (const auto& job : node.jobs_) job->stopped = true;
+        for (const auto& job : node.jobs_) job->stop();
         for (const auto& child : node.children_) self(self, *child);
     };
     stopTree(stopTree, *this);
@@ -114,7 +114,9 @@ bool Node::isRunningActions() const {
 }
 
 void Node::stopAllActions() {
-    for (const auto& job : jobs_) job->stopped |= !job->isTimer;
+    for (const auto& job : jobs_) {
+        if (!job->isTimer) job->stop();
+    }
 }
 
 void Node::schedule(std::string_view key, float seconds, Callback callback) {
@@ -134,21 +136,23 @@ void Node::everyFrame(std::string_view key, std::function<void(float)> callback)
 }
 
 void Node::unschedule(std::string_view key) {
-    for (const auto& job : jobs_) job->stopped |= job->isTimer && job->key == key;
+    for (const auto& job : jobs_) {
+        if (job->isTimer && job->key == key) job->stop();
+    }
 }
 
 void Node::setPaused(bool paused) {
     paused_ = paused;
-    for (const auto& job : jobs_) job->paused = paused;
+    for (const auto& job : jobs_) job->setPaused(paused);
 }
 
 TouchListener& Node::listenToTouches(TouchListener listener) {
-    touchListener_ = std::make_unique<TouchListener>(std::move(listener));
+    touchListener_ = std::make_shared<TouchListener>(std::move(listener));
     return *touchListener_;
 }
 
 KeyListener& Node::listenToKeys(KeyListener listener) {
-    keyListener_ = std::make_unique<KeyListener>(std::move(listener));
+    keyListener_ = std::make_shared<KeyListener>(std::move(listener));
     return *keyListener_;
 }
 

@@ -132,6 +132,7 @@ public:
     bool holdsDestination(unsigned claim) const { return claim == destinationClaim_; }
 
 private:
+    friend class Input;
     friend class Stage;
 
     void adopt(std::unique_ptr<Node> child, int z);
@@ -143,8 +144,9 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::shared_ptr<Job>> jobs_;
-    std::unique_ptr<TouchListener> touchListener_;
-    std::unique_ptr<KeyListener> keyListener_;
+    // Shared with Input while a handler runs, since the handler may install another listener.
+    std::shared_ptr<TouchListener> touchListener_;
+    std::shared_ptr<KeyListener> keyListener_;
     std::string name_;
     Vec2 position_;
     Vec2 anchor_;

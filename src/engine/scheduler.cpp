@@ -10,12 +10,13 @@ void Scheduler::advance(Ticks time) {
     // By index: call-backs add to the list.
     for (std::size_t i = 0, count = jobs_.size(); i < count; ++i) {
         Job& job = *jobs_[i];
-        if (job.stopped || job.paused || !job.node->isOnStage()) continue;
+        if (job.halted || !job.node->isOnStage()) continue;
         if (!job.run) job.run = job.action.start(*job.node);
         job.elapsed = std::min(job.elapsed + time, job.action.duration);
         const bool isLast = job.elapsed == job.action.duration;
-        job.run({job.elapsed, isLast, job.stopped});
-        if (isLast) job.stopped = true;
+        job.run({job.elapsed, isLast, job.halted});
+        // A job that one of its own call-backs has paused may have steps left.
+        if (isLast && !job.halted) job.stop();
     }
     dropFinished();
 }

@@ -17,8 +17,12 @@ struct Job {
 
     Action::Run run;
     Ticks elapsed = 0;
-    bool paused = false;
     bool stopped = false;
+    /// Stopped or paused.
+    bool halted = false;
+
+    void stop() { stopped = halted = true; }
+    void setPaused(bool paused) { halted = paused || stopped; }
 };
 
 /// Advances all jobs in the order they were started. Game code reaches it through Node.
