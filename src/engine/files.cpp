@@ -30,11 +30,13 @@ std::optional<std::string> Files::find(std::string_view name) const {
 std::optional<std::string> Files::require(std::string_view name) const {
     if (name.empty()) return std::nullopt;
     auto path = find(name);
-    if (!path) {
-        logDebug(std::string("Missing file: ").append(name));
-        if (onMissing) onMissing(name);
-    }
+    if (!path) reportMissing(name);
     return path;
+}
+
+void Files::reportMissing(std::string_view name) const {
+    logDebug(std::string("Missing file: ").append(name));
+    if (onMissing) onMissing(name);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {

@@ -23,6 +23,8 @@ public:
     std::optional<std::string> require(std::string_view name) const;
     /// The content of a required file.
     std::optional<std::string> read(std::string_view name) const;
+    /// For a required file that is there but cannot be used.
+    void reportMissing(std::string_view name) const;
 
     /// Told the name of each required file that is missing.
     std::function<void(std::string_view name)> onMissing;

@@ -11,6 +11,8 @@ class Store {
 public:
     /// Kept in a file inside `folder`; with an empty folder name, only in memory.
     explicit Store(std::string folder);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
     ~Store();
 
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -32,6 +34,8 @@ private:
     std::string folder_;
     std::map<std::string, std::string, std::less<>> values_;
     bool isFlushDue_ = false;
+    bool isChanged_ = false;
+    bool hasWarned_ = false;
 };
 
 }  // namespace glovane

@@ -1,0 +1,7 @@
+#include "common/globals.h"
+
+namespace glovane {
+
+Globals globals;
+
+}  // namespace glovane

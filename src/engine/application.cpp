@@ -1,0 +1,14 @@
+#include "engine/application.h"
+
+#include "engine/engine.h"
+
+namespace glovane {
+
+void Application::enterBackground() {
+    engine().input().cancelTouch();
+    onBackground();
+    engine().store().flush();
+    engine().store().commit();
+}
+
+}  // namespace glovane

@@ -1,0 +1,83 @@
+#include "engine/store.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <filesystem>
+#include <utility>
+
+#include "engine/log.h"
+#include "engine/store_file.h"
+
+namespace glovane {
+namespace {
+
+std::string fileIn(const std::string& folder) {
+    return (std::filesystem::path(folder) / "store.txt").string();
+}
+
+template <class Number>
+Number parseOr(std::string_view text, Number fallback) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc{} && stop == end ? number : fallback;
+}
+
+}  // namespace
+
+Store::Store(std::string folder) : folder_(std::move(folder)) {
+    if (!folder_.empty()) values_ = loadStoreFile(fileIn(folder_));
+}
+
+Store::~Store() {
+    flush();
+    commit();
+}
+
+bool Store::getBool(std::string_view key, bool fallback) const {
+    const std::string text = getString(key);
+    return text == "true" || (text != "false" && fallback);
+}
+
+int Store::getInt(std::string_view key, int fallback) const {
+    return parseOr(getString(key), fallback);
+}
+
+float Store::getFloat(std::string_view key, float fallback) const {
+    return parseOr(getString(key), fallback);
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+void Store::setBool(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+void Store::setInt(std::string_view key, int value) {
+    setString(key, std::to_string(value));
+}
+
+void Store::setFloat(std::string_view key, float value) {
+    setString(key, fmt::format("{}", value));
+}
+
+void Store::setString(std::string_view key, std::string_view value) {
+    const auto [entry, isNew] = values_.try_emplace(std::string(key));
+    isChanged_ |= isNew || entry->second != value;
+    entry->second = value;
+}
+
+void Store::commit() {
+    if (!std::exchange(isFlushDue_, false) || !isChanged_ || folder_.empty()) return;
+    // After a failure the store stays changed, so the next flush tries again.
+    const std::error_code error = saveStoreFile(fileIn(folder_), values_);
+    isChanged_ = static_cast<bool>(error);
+    if (error && !std::exchange(hasWarned_, true))
+        logWarning(fmt::format("progress cannot be saved in {}: {}", folder_, error.message()));
+}
+
+}  // namespace glovane
