@@ -31,12 +31,23 @@ void drawTree(Renderer& renderer, Node& root) {
     for (const Placed& placed : nodes) placed.node->draw(renderer, placed.toTarget);
 }
 
+void drawPicture(Renderer& renderer, const SpriteFrame& picture, const Transform& toTarget, Colour colour,
+                 const Paint& paint) {
+    if (!picture.texture) return;
+    const Rect& drawn = picture.drawn;
+    const auto corner = [&](Vec2 point) {
+        return Vertex{toTarget.apply(point), picture.uvAt(point), colour};
+    };
+    renderer.drawQuad(picture.texture,
+                      {corner({drawn.x, drawn.y}), corner({drawn.right(), drawn.y}),
+                       corner({drawn.right(), drawn.top()}), corner({drawn.x, drawn.top()})},
+                      paint);
+}
+
 void drawTarget(Renderer& renderer, const std::shared_ptr<Texture>& target, Size area,
                 const Transform& toTarget, Colour colour) {
-    const auto corner = [&](float x, float y) {
-        return Vertex{toTarget.apply({x * area.width, y * area.height}), {x, 1 - y}, colour};
-    };
-    renderer.drawQuad(target, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {});
+    const SpriteFrame whole{.drawn = {0, 0, area.width, area.height}, .uv = {0, 0, 1, 1}, .texture = target};
+    drawPicture(renderer, whole, toTarget, colour);
 }
 
 }  // namespace glovane

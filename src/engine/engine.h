@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/font.h"
 #include "engine/input.h"
 #include "engine/picture_library.h"
 #include "engine/platform.h"
@@ -40,6 +41,7 @@ public:
 
     Audio& audio() { return audio_; }
     Files& files() { return files_; }
+    FontLibrary& fonts() { return fonts_; }
     Input& input() { return input_; }
     PictureLibrary& pictures() { return pictures_; }
     Random& random() { return random_; }
@@ -59,6 +61,7 @@ private:
     Files files_;
     Store store_;
     Audio audio_;
+    FontLibrary fonts_{files_};
     PictureLibrary pictures_;
     Random random_;
     Scheduler scheduler_;

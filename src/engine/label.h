@@ -4,8 +4,11 @@
 
 #include "engine/colour.h"
 #include "engine/node.h"
+#include "engine/sprite_frame.h"
 
 namespace glovane {
+
+class Font;
 
 enum class HorizontalAlignment { Left, Centre, Right };
 enum class VerticalAlignment { Top, Centre, Bottom };
@@ -30,7 +33,7 @@ struct TextStyle {
     Size box;
     HorizontalAlignment horizontal = HorizontalAlignment::Left;
     VerticalAlignment vertical = VerticalAlignment::Top;
-    /// Added between the lines; may be negative.
+    /// Added between the lines; may be negative. It shrinks with the text.
     float lineSpacing = 0;
     bool bold = false;
     bool isSystemFont = false;
@@ -58,8 +61,14 @@ public:
     void draw(Renderer& renderer, const Transform& toTarget) override;
 
 private:
+    void refresh();
+
     std::string text_;
     TextStyle style_;
+    Font* font_ = nullptr;
+    /// The text as last drawn, at `density_` pixels a unit; that is 0 while the picture is out of date.
+    SpriteFrame picture_;
+    float density_ = 0;
 };
 
 }  // namespace glovane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/node.h"
 
 namespace glovane {
@@ -20,6 +22,20 @@ public:
     void removeWhenFinished();
 
     void draw(Renderer& renderer, const Transform& toTarget) override;
+
+private:
+    struct Stream;
+
+    void advance(float seconds);
+
+    std::vector<Stream> streams_;
+    /// Seconds since the system was made, and since it was last started.
+    double clock_ = 0;
+    double sinceStart_ = 0;
+    std::uint32_t nextSeed_;
+    bool isStopped_ = false;
+    bool isGrouped_ = false;
+    bool removesItself_ = false;
 };
 
 }  // namespace glovane
