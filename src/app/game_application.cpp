@@ -1,9 +1,11 @@
 #include "app/game_application.h"
 
 #include "app/launch_keys.h"
+#include "app/level_catalog.h"
 #include "common/globals.h"
 #include "common/scene_switch.h"
 #include "engine/engine.h"
+#include "screens/splash_screen.h"
 
 namespace glovane {
 
@@ -23,7 +25,8 @@ bool GameApplication::launch() {
     writeLaunchKeys(engine().store(), engine().localTime().day);
     engine().setFrameInterval(kTicksPerSecond / 60);
     engine().setDesignSize({1136, 640});
-    replaceScene(std::make_unique<Scene>());
+    registerLevels();
+    replaceScene(SplashScreen::createScene());
     return true;
 }
 

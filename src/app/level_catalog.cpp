@@ -1,0 +1,23 @@
+#include "app/level_catalog.h"
+
+#include "screens/level_table.h"
+
+// One include a level, here, and one line in registerLevels. Git merges additions to this file by itself.
+// clang-format off
+// clang-format on
+
+namespace glovane {
+namespace {
+
+template <class Level>
+void addLevel(int index) {
+    registerLevel(index, &Level::createScene);
+}
+
+}  // namespace
+
+void registerLevels() {
+    // Each line stands alone, so their order does not matter.
+}
+
+}  // namespace glovane
