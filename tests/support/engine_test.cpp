@@ -4,7 +4,7 @@
 
 namespace glovane {
 
-EngineTest::EngineTest() : engine_({.assetFolder = GLOVANE_ASSET_DIR, .audio = &audio_}) {
+EngineTest::EngineTest() : engine_({.assetFolder = GLOVANE_ASSET_DIR, .audio = &audio_, .java = &java_}) {
     engine_.setDesignSize({1136, 640});
     showScene(std::make_unique<Scene>());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_java_side.h"
 
 namespace glovane {
 
@@ -31,6 +32,7 @@ protected:
     void tap(Vec2 point);
 
     RecordingAudio audio_;
+    RecordingJavaSide java_;
     Engine engine_;
 
 private:
