@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+#include "replay/runs.h"
+
+namespace glovane {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class WellDone : public Layer {};
+
+/// A pause popup that stops nothing but touches. Any button but No is fatal.
+class ExitPopup : public Layer {
+public:
+    ExitPopup() {
+        const auto answer = [this](const Touch& touch) {
+            if (touch.location != Vec2{701, 238}) std::abort();
+            removeFromParent();
+            return true;
+        };
+        listenToTouches({.onBegan = answer, .swallows = true});
+    }
+};
+
+/// The toy's level numbers.
+enum Flaw { kSound, kLostTool, kEndsTwice, kCrashes };
+
+/// Two tools, one after the other, are taken from the hinted slot and rubbed on a spot.
+class ToySurgery : public Layer {
+public:
+    static constexpr Vec2 kSlot{900, 500};
+
+    explicit ToySurgery(Flaw flaw) : flaw_(flaw) {
+        tool_.setPosition(kSlot);
+        label_.setName("progress label");
+        label_.setPosition({300, 600});
+        label_.setOpacity(0);
+        listenToTouches({.onBegan = [this](const Touch& touch) { return pick(touch.location); },
+                         .onMoved = [this](const Touch& touch) { rub(touch.location); },
+                         .onEnded = [this](const Touch&) { release(); }});
+    }
+
+private:
+    static constexpr int kRubsPerTool = 20;
+
+    bool pick(Vec2 point) {
+        if (distance(point, {54, 584}) < 40) schedule("pause", 0.5f, [this] { add<ExitPopup>(); });
+        isInHand_ =
+            !isToolLost_ && distance(point, kSlot) < 40 && (rubs_ < 2 * kRubsPerTool || flaw_ == kEndsTwice);
+        return true;
+    }
+
+    void rub(Vec2 point) {
+        if (!isInHand_) return;
+        tool_.setPosition(point);
+        if (distance(point, {500, 300}) > 20) return;
+        label_.setOpacity(255);
+        label_.setText(std::to_string(++rubs_) + "%");
+        isInHand_ = rubs_ % kRubsPerTool != 0;
+        if (!isInHand_ && rubs_ > kRubsPerTool) after(4, [this] { add<WellDone>(); });
+    }
+
+    void release() {
+        tool_.setPosition({100000, 100000});
+        if (!isInHand_ || rubs_ <= kRubsPerTool) return;
+        isToolLost_ = flaw_ == kLostTool;
+        if (flaw_ == kCrashes) std::abort();
+    }
+
+    Flaw flaw_;
+    Sprite& tool_ = add<Sprite>(engine().pictures().find("BTNLevel.png"));
+    Label& label_ = add<Label>("", TextStyle{.font = "ariblk.ttf"});
+    int rubs_ = 0;
+    bool isInHand_ = false;
+    bool isToolLost_ = false;
+};
+
+class ToyGame : public Game {
+    void launch() override {
+        engine().setDesignSize({1136, 640});
+        engine().stage().replace(std::make_unique<Scene>());
+    }
+    bool openLevel(int level) override {
+        auto scene = std::make_unique<Scene>();
+        scene->add<ToySurgery>(static_cast<Flaw>(level % 10));
+        engine().stage().replace(std::move(scene));
+        return true;
+    }
+    void enterBackground() override { engine().pause(); }
+    void enterForeground() override { engine().resume(); }
+    std::optional<Vec2> hintPoint(const Scene& scene) const override {
+        return scene.children().empty() ? std::nullopt : std::optional(ToySurgery::kSlot);
+    }
+};
+
+const GameSetup kToy{GLOVANE_ASSET_DIR, [] { return std::make_unique<ToyGame>(); }};
+
+std::string play(const std::string& text) {
+    try {
+        return runPlain(kToy, parseScript("toy.play", text));
+    } catch (const PlayFailure& failure) {
+        return failure.what();
+    }
+}
+
+Script wholeLevel(Flaw flaw) {
+    const std::string step = "down hint\ndrag 500 300 40\nrub 500 300 25\nup\n";
+    return parseScript("toy.play", "level 1" + std::to_string(flaw) + "\n" + step + step + "wait 5\n");
+}
+
+TEST(Replay, PassesAScriptWhoseExpectationsHold) {
+    EXPECT_EQ(
+        play(
+            "seed 3\nlevel 10 # a comment\n\nexpect scene ToySurgery\nexpect bar hidden\n"
+            "down hint\nmove 500 340\ndrag 500 300 10\nrub 500 300 4\nexpect bar 7%\n"
+            "expect shown BTNLevel.png\nup\nexpect hidden BTNLevel.png\n"
+            "tap 54 584\nbackground\nwait 1\nexpect popup none\nforeground\nframe 1\nexpect popup ExitPopup\n"
+            "expect played conversation  music.mp3 0\nshot unused\n"),
+        "");
+}
+
+TEST(Replay, NamesTheLineAndWhatItFound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1", "toy.play:1: expected `launch` or `level N` first"},
+        {"launch\nseed 1", "toy.play:2: the game has already started"},
+        {"launch\nwiggle", "toy.play:2: no line starts with `wiggle`"},
+        {"launch\nrub 1 2", "toy.play:2: expected `rub X Y N`, found `rub 1 2`"},
+        {"launch\ndrag 1 2 0", "toy.play:2: expected `drag X Y [STEP]`"},
+        {"launch\nwait nan", "toy.play:2: expected `wait S`"},
+        {"launch\nshot a\nshot a", "toy.play:3: line 2 already takes a shot called a"},
+        {"launch\ntap hint", "toy.play:2: tap hint: expected a hint, found none"},
+        {"launch\ndrag 9 9", "expected the finger down, found it up"},
+        {"level 10\nexpect scene Knee", "toy.play:2: expect scene Knee: expected Knee, found ToySurgery"},
+        {"level 10\nexpect popup WellDone", "expected WellDone, found none"},
+        {"level 10\nexpect bar 0%", "expected 0%, found hidden"},
+        {"level 10\nexpect called Show_Banner 1", "expected 1, found 0"},
+        {"level 10\nexpect played Other button.mp3 2", "expected 2, found 0"},
+        {"level 10\nexpect hidden BTNLevel.png", "expected it hidden, found it drawn on screen"},
+        {"level 10\ntap 1 1\nexpect shown BTNLevel.png", "found that it is off screen"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(play(script), HasSubstr(message)) << script;
+}
+
+TEST(Replay, PlaysOnPastMissingFilesAndListsThemAll) {
+    EXPECT_EQ(play("level 10\nexpect hidden Typo.png\nexpect played Typo.mp3 0\n"),
+              "toy.play: missing file Typo.mp3\ntoy.play: missing file Typo.png\n");
+}
+
+TEST(ClumsyReplay, PassesASoundLevelAndFindsEachKindOfFlaw) {
+    constexpr SeedRange kSeeds{1, 30};
+    EXPECT_EQ(runClumsy(kToy, wholeLevel(kSound), kSeeds), "");
+    const std::pair<Flaw, const char*> cases[] = {
+        {kLostTool, "found a dead end"}, {kEndsTwice, "found a second end"}, {kCrashes, "the game died"}};
+    for (const auto& [flaw, message] : cases) {
+        EXPECT_EQ(runPlain(kToy, wholeLevel(flaw)), "");
+        EXPECT_THAT(runClumsy(kToy, wholeLevel(flaw), kSeeds),
+                    AllOf(HasSubstr("clumsy seed"), HasSubstr(message)));
+    }
+    EXPECT_THAT(runClumsy(kToy, parseScript("toy.play", "level 10\nwait 1"), kSeeds),
+                AllOf(HasSubstr("in an undisturbed run, found none"), Not(HasSubstr("clumsy seed"))));
+}
+
+TEST(ClumsyReplay, WritesPlainScriptsThatRunIntoTheSameDeadEnd) {
+    std::string folder = testing::TempDir() + "glovane-replay-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    runClumsy(kToy, wholeLevel(kLostTool), {1, 30}, folder);
+    EXPECT_FALSE(std::filesystem::is_empty(folder));
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        Script script = readScript(file.path());
+        EXPECT_EQ(script.commands.back().verb, Verb::Shot);
+        EXPECT_THAT(runPlain(kToy, script), HasSubstr("expected WellDone, found none"));
+        script.level = 10 + kSound;
+        EXPECT_THAT(runPlain(kToy, script), Not(HasSubstr("found none"))) << "once the level is mended";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace glovane

@@ -1,0 +1,41 @@
+#include "replay/gestures.h"
+
+#include <cmath>
+
+namespace glovane {
+namespace {
+
+constexpr float kRubReach = 3;
+
+std::vector<Command> dragEvents(Vec2 from, Vec2 to, float step) {
+    std::vector<Command> events;
+    const float length = distance(from, to);
+    const int moves = static_cast<int>(std::ceil(length / step));
+    for (int i = 1; i <= moves; ++i)
+        events.push_back(
+            {Verb::Move, i == moves ? to : from + (to - from) * (static_cast<float>(i) * step / length)});
+    return events;
+}
+
+std::vector<Command> rubEvents(Vec2 centre, std::size_t moves) {
+    std::vector<Command> events(moves, {Verb::Move, centre});
+    for (std::size_t i = 0; i < moves; ++i) events[i].point.x += i % 2 == 0 ? kRubReach : -kRubReach;
+    return events;
+}
+
+}  // namespace
+
+std::vector<Command> eventsOf(const Command& command, Vec2 finger) {
+    switch (command.verb) {
+        case Verb::Tap:
+            return {{Verb::Down, command.point}, {Verb::Up}};
+        case Verb::Drag:
+            return dragEvents(finger, command.point, static_cast<float>(command.number));
+        case Verb::Rub:
+            return rubEvents(command.point, static_cast<std::size_t>(command.number));
+        default:
+            return {command};
+    }
+}
+
+}  // namespace glovane
