@@ -1,0 +1,103 @@
+#include "surgeries/kit/surgery_scene.h"
+
+#include <fmt/core.h>
+
+#include "common/helpers.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "screens/exit_popup.h"
+
+namespace glovane {
+
+SurgeryScene::SurgeryScene(int level)
+    : traits_(traitsOf(level)),
+      playLayer_(add<Layer>()),
+      hints_(*this, traits_.hintLayers, traits_.tapHintDelay),
+      cursor_(&addSprite(*this, "", kParked, {.z = 50})),
+      bar_(playLayer_.addChild(std::make_unique<ProgressBar>(), 15)),
+      levelButton_(addSprite(*this, "BTNLevel.png", {54, 584}, {.z = 100})),
+      listener_(listenToTouches({
+          .onBegan = [this](const Touch& touch) { return onTouchesBegan(touch); },
+          .onMoved = [this](const Touch& touch) { onTouchesMoved(touch); },
+          .onEnded = [this](const Touch& touch) { onTouchesEnded(touch); },
+      })) {
+    bar_.setPosition({traits_.barX, 601});
+    if (traits_.restartsMusic) {
+        engine().audio().stopMusic();
+        engine().audio().playMusic("playarea music.mp3");
+    }
+}
+
+void SurgeryScene::moveCursorTo(Node& parent, int z) {
+    cursor_->removeFromParent();
+    cursor_ = &addSprite(parent, "", kParked, {.z = z});
+}
+
+bool SurgeryScene::onTouchesBegan(const Touch& touch) {
+    touchStart_ = toNodeSpace(touch.location);
+    if (isTapped(*this, &levelButton_, touchStart_)) pressLevelButton();
+    if (isBusy()) return true;
+    for (Step* step : openSteps()) {
+        if (step->touchBegan(touchStart_)) break;
+    }
+    return true;
+}
+
+void SurgeryScene::onTouchesMoved(const Touch& touch) {
+    const Stroke stroke{toNodeSpace(touch.location), toNodeSpace(touch.previousLocation), touchStart_};
+    for (Step* step : openSteps()) {
+        if (step->isOpen()) step->touchMoved(stroke);
+    }
+}
+
+void SurgeryScene::onTouchesEnded(const Touch& touch) {
+    levelButton_.show();
+    for (Step* step : openSteps()) {
+        if (step->isOpen()) step->touchEnded();
+    }
+    if (traits_.touchEndLine) {
+        const Vec2 point = toNodeSpace(touch.location);
+        logDebug(fmt::format(fmt::runtime(traits_.touchEndLine), point.x, point.y));
+    }
+}
+
+void SurgeryScene::pressLevelButton() {
+    if (!levelButton_.isVisible() || levelButton_.isRunningActions()) return;
+    TapEffect(levelButton_);
+    if (traits_.buttonClicks) TapSound();
+    // The second delay keeps the button deaf for a moment after the popup has closed.
+    levelButton_.run({delay(0.5f), call([this] { ExitPopup::openOver(*this); }), delay(1.0f)});
+}
+
+bool SurgeryScene::isBusy() const {
+    return playLayer_.isRunningActions() || isChangingView_;
+}
+
+std::vector<Step*> SurgeryScene::openSteps() const {
+    std::vector<Step*> open;
+    for (const auto& step : steps_) {
+        if (step->isOpen() && !hasEnded_) open.push_back(step.get());
+    }
+    return open;
+}
+
+void SurgeryScene::takeInHand(Step& step) {
+    if (inHand_ && inHand_ != &step) inHand_->putBack();
+    inHand_ = &step;
+}
+
+void SurgeryScene::busyFor(float seconds, Callback then) {
+    playLayer_.after(seconds, std::move(then));
+}
+
+void SurgeryScene::TouchMethod(float seconds) {
+    DisableTouch();
+    schedule("EnableTouch", seconds, [this] { EnableTouch(); });
+}
+
+void SurgeryScene::hideBarAfter(float seconds) {
+    if (seconds <= 0) return bar_.hide();
+    busyFor(seconds, [this] { bar_.hide(); });
+}
+
+}  // namespace glovane
