@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a level's source file is written with.
+#include "engine/particle_system.h"
 #include "surgeries/kit/surgery_scene.h"
 #include "surgeries/steps/cut_step.h"
 #include "surgeries/steps/erase_step.h"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "surgeries/operation.h"
+
+namespace glovane {
+
+/// Level 1: the chest is opened, the heart is cut in four places and given two bypasses, and all is closed again.
+class HeartSurgery : public SurgeryScene {
+public:
+    static std::unique_ptr<Scene> createScene() { return sceneWith<HeartSurgery>(); }
+
+    HeartSurgery();
+
+private:
+    void CreateFirstView();
+    void createSecondView();
+
+    // The operation, in order.
+    void cleanChest();
+    void markChest();
+    void openChest();
+    void cutHeart();
+    void setWires();
+    void sealCuts();
+    void returnToChest();
+    void wipeWound();
+    void stitchWound();
+
+    void pointAtWaitingCuts();
+    void showArrowsOfWire(int wire, bool shown);
+    void showArrowsOfOpenCuts(bool shown);
+
+    struct {
+        Layer* view;
+        ToolPanel* panel;
+        ToolPanel* suturePanel;
+        MSSprite* skin;
+        MSSprite* antiseptic;
+        EraseSurface* surface;
+        MSSprite* guideLine;
+        BarTimer* markerLine;
+        MSSprite* blood;
+        MSSprite* incision;
+        MSSprite* openingCut;
+    } chest_{};
+
+    struct {
+        Layer* view;
+        ToolPanel* panel;
+        std::vector<MSSprite*> cuts;
+        std::vector<MSSprite*> indicators;
+        std::vector<MSSprite*> arrows;
+        MSSprite* wirePlate;
+        std::vector<MSSprite*> looseWires;
+        std::vector<MSSprite*> setWires;
+    } heart_{};
+
+    Node* laserBeam_ = nullptr;
+    ParticleSystem* laserSparks_ = nullptr;
+};
+
+}  // namespace glovane
