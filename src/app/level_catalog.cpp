@@ -4,6 +4,7 @@
 
 // One include a level, here, and one line in registerLevels. Git merges additions to this file by itself.
 // clang-format off
+#include "surgeries/levels_00_02/heart_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -18,6 +19,7 @@ void addLevel(int index) {
 
 void registerLevels() {
     // Each line stands alone, so their order does not matter.
+    addLevel<HeartSurgery>(1);
 }
 
 }  // namespace glovane

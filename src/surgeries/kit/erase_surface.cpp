@@ -39,7 +39,8 @@ std::optional<Vec2> EraseSurface::rub(const Brush& brush, Vec2 finger, Vec2 prev
     if (length <= 1) return std::nullopt;
     const auto sprite = spriteOf(brush);
     for (int stamp = 0; stamp < static_cast<int>(length); ++stamp) {
-        sprite->setPosition(finger + (previous - finger) * (static_cast<float>(stamp) / length) + brush.offset);
+        sprite->setPosition(finger + (previous - finger) * (static_cast<float>(stamp) / length) +
+                            brush.offset);
         paint(*sprite);
     }
     return sprite->position();

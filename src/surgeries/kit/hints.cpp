@@ -5,12 +5,13 @@ namespace {
 
 constexpr std::string_view kWaitingHint = "Hint";
 constexpr int kBobsUpwards = 1;
-constexpr int kForEver = -1;
 
 }  // namespace
 
 Hint tapHint(Area where, std::optional<float> delay) {
-    return [=](Hints& hints) { hints.hands().ShowTapHintHand(where.place(), 0, delay.value_or(hints.tapDelay())); };
+    return [=](Hints& hints) {
+        hints.hands().ShowTapHintHand(where.place(), 0, delay.value_or(hints.tapDelay()));
+    };
 }
 
 Hint arrowHint(Vec2 point) {
@@ -18,7 +19,9 @@ Hint arrowHint(Vec2 point) {
 }
 
 Hint slideHint(float delay, Vec2 from, Vec2 to, int seconds) {
-    return [=](Hints& hints) { hints.hands().OneWayHintAnimation(delay, from, to, kForEver, seconds); };
+    return [=](Hints& hints) {
+        hints.hands().OneWayHintAnimation(delay, from, to, HintAnimation::kEndless, seconds);
+    };
 }
 
 Hint later(float seconds, Hint hint) {
@@ -30,7 +33,8 @@ Hint noHint() {
 }
 
 Hints::Hints(Node& level, int layers, float tapDelay) : level_(level), tapDelay_(tapDelay) {
-    for (int i = 0; i < layers; ++i) layers_.push_back(&level.addChild(std::make_unique<HintAnimation>(), 500));
+    for (int i = 0; i < layers; ++i)
+        layers_.push_back(&level.addChild(std::make_unique<HintAnimation>(), 500));
 }
 
 void Hints::show(const Hint& hint) {

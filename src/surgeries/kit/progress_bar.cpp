@@ -11,7 +11,8 @@ namespace glovane {
 ProgressBar::ProgressBar()
     : MSSprite("KS_ProgressBack.png"),
       fill_(addBar(*this, "KS_ProgressFill.png", {120, 40}, kLeftToRight)),
-      label_(createLabelTTF(*this, "0%", "ariblk_0.ttf", 50, {105, 40}, contentSize().centre() + Vec2{45, 0}, kWhite, 0)),
+      label_(createLabelTTF(*this, "0%", "ariblk_0.ttf", 50, {105, 40}, contentSize().centre() + Vec2{45, 0},
+                            kWhite, 0)),
       icon_(addSprite(*this, "KS_panelTool0_Off.png", {33, contentSize().height / 2}, {.scale = 0.65f})) {
     label_.setName("progress label");
     label_.setOutline({0, 65, 60, 255}, 2);  // Keeps the white figures readable on the bright fill.

@@ -1,6 +1,5 @@
 #include "surgeries/kit/scenery.h"
 
-#include "common/helpers.h"
 #include "engine/actions.h"
 
 namespace glovane {
@@ -31,7 +30,8 @@ std::string numbered(std::string_view pattern, int number) {
 std::vector<std::string> numbered(std::string_view pattern, int first, int last) {
     const int step = last < first ? -1 : 1;
     std::vector<std::string> names;
-    for (int number = first; number != last + step; number += step) names.push_back(numbered(pattern, number));
+    for (int number = first; number != last + step; number += step)
+        names.push_back(numbered(pattern, number));
     return names;
 }
 

@@ -16,7 +16,7 @@ void Step::cancel() {
 void Step::complete() {
     if (!isOpen_) return;
     level_.hints().clear();
-    if (level_.traits().showsButtonAtStepEnd) level_.levelButton().show();
+    if (level_.traits().showsButtonAtStepEnd) level_.levelButton().setVisible(true);
     cancel();
     if (bar_.isUsed && bar_.fillsAtEnd) level_.bar().setToolProgress(100);
     if (bar_.isUsed && bar_.hidesAfter) level_.hideBarAfter(*bar_.hidesAfter);

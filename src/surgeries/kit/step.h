@@ -27,7 +27,8 @@ struct BarRule {
 
 inline const BarRule kNoBar{.isUsed = false};
 
-/// One thing the player has to do. It is open from SurgeryScene::begin until it completes, which it does once.
+/// One thing the player has to do. It is open from SurgeryScene::begin until it completes, which it does
+/// once.
 class Step {
 public:
     Step(SurgeryScene& level, BarRule bar, Callback onDone);

@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "common/helpers.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "screens/exit_popup.h"
 
 namespace glovane {
 
@@ -15,7 +13,7 @@ SurgeryScene::SurgeryScene(int level)
       hints_(*this, traits_.hintLayers, traits_.tapHintDelay),
       cursor_(&addSprite(*this, "", kParked, {.z = 50})),
       bar_(playLayer_.addChild(std::make_unique<ProgressBar>(), 15)),
-      levelButton_(addSprite(*this, "BTNLevel.png", {54, 584}, {.z = 100})),
+      levelButton_(*this, {.isSilent = !traits_.buttonClicks}),
       listener_(listenToTouches({
           .onBegan = [this](const Touch& touch) { return onTouchesBegan(touch); },
           .onMoved = [this](const Touch& touch) { onTouchesMoved(touch); },
@@ -35,7 +33,7 @@ void SurgeryScene::moveCursorTo(Node& parent, int z) {
 
 bool SurgeryScene::onTouchesBegan(const Touch& touch) {
     touchStart_ = toNodeSpace(touch.location);
-    if (isTapped(*this, &levelButton_, touchStart_)) pressLevelButton();
+    levelButton_.tryTap(touchStart_);
     if (isBusy()) return true;
     for (Step* step : openSteps()) {
         if (step->touchBegan(touchStart_)) break;
@@ -51,7 +49,7 @@ void SurgeryScene::onTouchesMoved(const Touch& touch) {
 }
 
 void SurgeryScene::onTouchesEnded(const Touch& touch) {
-    levelButton_.show();
+    levelButton_.setVisible(true);
     for (Step* step : openSteps()) {
         if (step->isOpen()) step->touchEnded();
     }
@@ -59,14 +57,6 @@ void SurgeryScene::onTouchesEnded(const Touch& touch) {
         const Vec2 point = toNodeSpace(touch.location);
         logDebug(fmt::format(fmt::runtime(traits_.touchEndLine), point.x, point.y));
     }
-}
-
-void SurgeryScene::pressLevelButton() {
-    if (!levelButton_.isVisible() || levelButton_.isRunningActions()) return;
-    TapEffect(levelButton_);
-    if (traits_.buttonClicks) TapSound();
-    // The second delay keeps the button deaf for a moment after the popup has closed.
-    levelButton_.run({delay(0.5f), call([this] { ExitPopup::openOver(*this); }), delay(1.0f)});
 }
 
 bool SurgeryScene::isBusy() const {

@@ -5,6 +5,7 @@
 
 #include "engine/actions.h"
 #include "engine/layer.h"
+#include "screens/level_button.h"
 #include "surgeries/kit/hints.h"
 #include "surgeries/kit/level_traits.h"
 #include "surgeries/kit/progress_bar.h"
@@ -19,7 +20,7 @@ struct Finale {
     /// Counted from the particle.
     float popupAfter = 1.8f;
     float touchLock = 0;
-    /// Whether the popup is built as the end of a story, and tagged.
+    /// Whether the popup is tagged, and built while `isEndStory` is up.
     bool marksPopup = true;
 };
 
@@ -79,7 +80,7 @@ public:
     /// The one sprite that shows whichever tool is in hand.
     MSSprite& cursor() { return *cursor_; }
     ProgressBar& bar() { return bar_; }
-    Node& levelButton() { return levelButton_; }
+    LevelButton& levelButton() { return levelButton_; }
 
     const Step* stepInHand() const { return inHand_; }
     /// Whatever else was still in hand is put back first.
@@ -94,17 +95,15 @@ private:
     bool onTouchesBegan(const Touch& touch);
     void onTouchesMoved(const Touch& touch);
     void onTouchesEnded(const Touch& touch);
-    void pressLevelButton();
     bool isBusy() const;
     std::vector<Step*> openSteps() const;
-    void showWellDone(bool marksPopup);
 
     LevelTraits traits_;
     Layer& playLayer_;
     Hints hints_;
     MSSprite* cursor_;
     ProgressBar& bar_;
-    MSSprite& levelButton_;
+    LevelButton levelButton_;
     TouchListener& listener_;
     std::vector<Layer*> views_;
     /// Finished steps are kept, since their call-backs may still be waiting to run.

@@ -72,18 +72,14 @@ void SurgeryScene::endWithStory() {
 void SurgeryScene::endWithPopup(const Finale& finale) {
     if (std::exchange(hasEnded_, true)) return;
     if (finale.touchLock > 0) TouchMethod(finale.touchLock);
-    after(finale.particleAfter, [this] { AddParticle(*this, "PhaseCompleteParticle.plist", kCentre, false, 0); });
-    after(finale.particleAfter + finale.popupAfter, [this, finale] { showWellDone(finale.marksPopup); });
-}
-
-void SurgeryScene::showWellDone(bool marksPopup) {
-    if (marksPopup) isEndStory = true;
-    WellDone& popup = addChild(std::make_unique<WellDone>(), 500);
-    popup.EntryEffect();
-    if (marksPopup) {
-        popup.setTag(555);
+    after(finale.particleAfter,
+          [this] { AddParticle(*this, "PhaseCompleteParticle.plist", kCentre, false, 0); });
+    after(finale.particleAfter + finale.popupAfter, [this, marksPopup = finale.marksPopup] {
+        if (!marksPopup) return WellDone::showOver(*this).setTag(0);
+        isEndStory = true;
+        WellDone::showOver(*this);
         isEndStory = false;
-    }
+    });
 }
 
 }  // namespace glovane

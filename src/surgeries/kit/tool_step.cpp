@@ -88,7 +88,7 @@ void ToolStep::showGuide() {
 
 void ToolStep::touchMoved(const Stroke& stroke) {
     if (!isInHand() || isPassing_) return;
-    level_.levelButton().hide();
+    level_.levelButton().setVisible(false);
     Stroke withTool = stroke;
     withTool.held = held();
     if (Sprite* sprite = held()) {

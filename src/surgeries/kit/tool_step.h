@@ -5,7 +5,8 @@
 
 namespace glovane {
 
-/// A step done with something in hand. It sees to picking, following and putting back; a subclass does the work.
+/// A step done with something in hand. It sees to picking, following and putting back; a subclass does the
+/// work.
 class ToolStep : public Step {
 public:
     ToolStep(SurgeryScene& level, Tool tool, BarRule bar, Callback onDone);

@@ -3,9 +3,10 @@
 namespace glovane {
 namespace {
 
-const Points kAntisepticPoints = {{656, 94}, {525, 92}, {444, 175}, {683, 211}, {563, 261},
+const Points kAntisepticPoints = {{656, 94},  {525, 92},  {444, 175}, {683, 211}, {563, 261},
                                   {445, 312}, {575, 392}, {683, 341}, {683, 461}, {463, 461}};
-const Points kMarkerDots = {{572, 446}, {571, 394}, {570, 342}, {569, 286}, {569, 221}, {569, 164}, {569, 112}};
+const Points kMarkerDots = {{572, 446}, {571, 394}, {570, 342}, {569, 286},
+                            {569, 221}, {569, 164}, {569, 112}};
 const Points kIncision = {{568, 475}, {569, 405}, {570, 332}, {570, 261}, {568, 201}, {566, 148}, {566, 99}};
 const Points kStitches = {{561, 142}, {563, 192}, {566, 244}, {571, 316}, {573, 394}, {570, 456}};
 const Points kNeedleEntries = {{656, 187}, {657, 238}, {659, 290}, {684, 354}, {666, 434}, {656, 498}};
@@ -21,7 +22,11 @@ constexpr int kCutsOfWire[2][2] = {{2, 3}, {0, 1}};
 constexpr Vec2 kScalpelTip{-111, 83};
 
 Tool scalpel(Slot* slot, Hint guide) {
-    return {.slot = slot, .picture = "KS_ScapleUSE.png", .anchor = Vec2{0.35f, 0.35f}, .rotation = 82, .guide = std::move(guide)};
+    return {.slot = slot,
+            .picture = "KS_ScapleUSE.png",
+            .anchor = Vec2{0.35f, 0.35f},
+            .rotation = 82,
+            .guide = std::move(guide)};
 }
 
 /// A hand that slides down the line.
@@ -47,10 +52,11 @@ void HeartSurgery::cleanChest() {
         .reveals = {chest_.antiseptic},
         .brush = {.blend = Blend::EraseByColour},
         .checkpoints = boxesAround(kAntisepticPoints, pad(0.4f)),
-        .onDone = [this] {
-            ToolCmpltPart(0.1f, chest_.antiseptic->position());
-            busyFor(1.0f, [this] { markChest(); });
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.1f, chest_.antiseptic->position());
+                busyFor(1.0f, [this] { markChest(); });
+            },
     });
 }
 
@@ -60,10 +66,11 @@ void HeartSurgery::markChest() {
         .dots = boxesAround(kMarkerDots, pad(0.2f)),
         .guideLine = chest_.guideLine,
         .line = chest_.markerLine,
-        .onDone = [this] {
-            ToolCmpltPart(0.2f, chest_.markerLine->position());
-            busyFor(0.8f, [this] { openChest(); });
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.2f, chest_.markerLine->position());
+                busyFor(0.8f, [this] { openChest(); });
+            },
     });
 }
 
@@ -75,13 +82,16 @@ void HeartSurgery::openChest() {
         .order = CutStep::Order::ListedInRuns,
         .firstMarkOnlyBleeds = true,
         .wound = {chest_.openingCut, "HS_CutAnim%d.png"},
-        .onDone = [this] {
-            ToolCmpltPart(0.2f, chest_.openingCut->position());
-            chest_.openingCut->hide();
-            chest_.blood->show();
-            chest_.incision->show();
-            busyFor(1.0f, [this] { ChangeView(*heart_.view, [this] { after(0.5f, [this] { cutHeart(); }); }); });
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.2f, chest_.openingCut->position());
+                chest_.openingCut->hide();
+                chest_.blood->show();
+                chest_.incision->show();
+                busyFor(1.0f, [this] {
+                    ChangeView(*heart_.view, [this] { after(0.5f, [this] { cutHeart(); }); });
+                });
+            },
     });
 }
 
@@ -98,11 +108,16 @@ void HeartSurgery::cutHeart() {
         .probe = tipBox(kScalpelTip, pad(0.18f)),
         .sites = boxesOf(heart_.indicators),
         .order = SitesStep::Order::Any,
-        .pass = [showCut](int cut) {
-            return sequence({place(kPassStarts[cut]), moveTo(0.4f, kPassEnds[cut]), call([=] { showCut(cut); }), delay(0.5f)});
-        },
+        .pass =
+            [showCut](int cut) {
+                return sequence({place(kPassStarts[cut]), moveTo(0.4f, kPassEnds[cut]),
+                                 call([=] { showCut(cut); }), delay(0.5f)});
+            },
         .bar = {.share = 0},  // The share comes in the middle of the pass.
-        .onDone = [this] { heart_.wirePlate->run({moveTo(0.5f, {16, 312}), call([this] { setWires(); })}); },
+        .onDone =
+            [this] {
+                heart_.wirePlate->run({moveTo(0.5f, {16, 312}), call([this] { setWires(); })});
+            },
     });
 }
 
@@ -132,12 +147,13 @@ void HeartSurgery::setWires() {
                      .onPick = [this, wire] { showArrowsOfWire(wire, true); },
                      .onPutBack = [this, wire] { showArrowsOfWire(wire, false); }},
             .hit = meets(heldBox(), Rect::around(set->position(), square(20))),
-            .onDone = [this, wire, set, wireSet] {
-                set->show();
-                showArrowsOfWire(wire, false);
-                ToolCmpltPart(0.1f, set->position());
-                busyFor(0.8f, wireSet);
-            },
+            .onDone =
+                [this, wire, set, wireSet] {
+                    set->show();
+                    showArrowsOfWire(wire, false);
+                    ToolCmpltPart(0.1f, set->position());
+                    busyFor(0.8f, wireSet);
+                },
         });
     }
 }
@@ -172,11 +188,16 @@ void HeartSurgery::sealCuts() {
         .probe = tipBox({-158, 99}, pad(0.18f)),
         .sites = boxesOf(heart_.cuts),
         .order = SitesStep::Order::Any,
-        .onHit = [this](int) { laserBeam_->run({scaleTo(0.2f, 1), call([this] { laserSparks_->restart(); })}); },
-        .pass = [sealCut](int cut) {
-            return sequence({place(kPassStarts[cut] + kLaserFromScalpel), delay(0.3f),
-                             moveTo(0.4f, kPassEnds[cut] + kLaserFromScalpel), call([=] { sealCut(cut); }), delay(0.2f)});
-        },
+        .onHit =
+            [this](int) {
+                laserBeam_->run({scaleTo(0.2f, 1), call([this] { laserSparks_->restart(); })});
+            },
+        .pass =
+            [sealCut](int cut) {
+                return sequence({place(kPassStarts[cut] + kLaserFromScalpel), delay(0.3f),
+                                 moveTo(0.4f, kPassEnds[cut] + kLaserFromScalpel),
+                                 call([=] { sealCut(cut); }), delay(0.2f)});
+            },
         .bar = {.share = 0},
         .onDone = [this] { after(0.5f, [this] { returnToChest(); }); },
     });
@@ -199,16 +220,19 @@ void HeartSurgery::returnToChest() {
 
 void HeartSurgery::wipeWound() {
     begin<RubStep>({
-        .tool = {.slot = chest_.suturePanel->slot(0), .picture = "KS_CottonClean.png", .anchor = Vec2{0.5f, 0.5f}},
+        .tool = {.slot = chest_.suturePanel->slot(0),
+                 .picture = "KS_CottonClean.png",
+                 .anchor = Vec2{0.5f, 0.5f}},
         .counts = both(meets(heldBox(), *chest_.blood), fingerIn(Rect{522, 96, 90, 390})),
         .moves = 254,
         .fades = {{chest_.blood, -1}},
         .reddens = 1,
         .bar = {.share = 0.4f},
-        .onDone = [this] {
-            ToolCmpltPart(0.2f, chest_.blood->position());
-            stitchWound();
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.2f, chest_.blood->position());
+                stitchWound();
+            },
     });
 }
 
@@ -219,11 +243,12 @@ void HeartSurgery::stitchWound() {
         .marks = boxesAround(kStitches, pad(0.18f)),
         .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 325},
         .wound = {chest_.incision, "HS_StitchCut%d.png"},
-        .onDone = [this] {
-            chest_.antiseptic->hide();
-            ToolCmpltPart(0.2f, chest_.incision->position());
-            endWithStory();
-        },
+        .onDone =
+            [this] {
+                chest_.antiseptic->hide();
+                ToolCmpltPart(0.2f, chest_.incision->position());
+                endWithStory();
+            },
     });
 }
 

@@ -4,7 +4,8 @@
 
 namespace glovane {
 
-/// Level 1: the chest is opened, the heart is cut in four places and given two bypasses, and all is closed again.
+/// Level 1: the chest is opened, the heart is cut in four places and given two bypasses, and all is closed
+/// again.
 class HeartSurgery : public SurgeryScene {
 public:
     static std::unique_ptr<Scene> createScene() { return sceneWith<HeartSurgery>(); }

@@ -35,7 +35,8 @@ void HeartSurgery::CreateFirstView() {
     chest_.panel = &addPanel(
         view, {.position = {1065, 217}, .z = 20},
         {"KS_panelTool0_%s.png", "KS_panelTool1_%s.png", "KS_panelTool2_%s.png", "KS_panelTool6_%s.png"});
-    chest_.suturePanel = &addPanel(view, {.position = {1565, -37}}, {"KS_panelTool0_%s.png", "KS_panelTool6_%s.png"});
+    chest_.suturePanel =
+        &addPanel(view, {.position = {1565, -37}}, {"KS_panelTool0_%s.png", "KS_panelTool6_%s.png"});
 }
 
 void HeartSurgery::createSecondView() {
@@ -45,13 +46,16 @@ void HeartSurgery::createSecondView() {
     addSprite(view, "HS_SELung2.png", {202, 320});
     addSprite(view, "HS_SEHeart.png", {558, 320});
     addSprite(view, "HS_SELung1.png", {927, 320});
-    heart_.panel = &addPanel(view, {.position = {1065, -40}}, {"KS_panelTool2_%s.png", "HS_PanelLaser%s.png"});
+    heart_.panel =
+        &addPanel(view, {.position = {1065, -40}}, {"KS_panelTool2_%s.png", "HS_PanelLaser%s.png"});
 
     for (int cut = 0; const CutSite& site : kCutSites) {
         heart_.cuts.push_back(&addSprite(view, numbered("HS_S_Cut%d.png", cut), site.position, kHidden));
-        heart_.indicators.push_back(&addSprite(view, numbered("HS_S_CutIndi%d.png", cut), site.position, kHidden));
-        MSSprite& arrow = addSprite(*this, "HS_SArrowIndi.png", site.arrowFrom,
-                                    {.z = 55, .rotation = site.arrowAngle, .flipped = site.arrowFlipped, .hidden = true});
+        heart_.indicators.push_back(
+            &addSprite(view, numbered("HS_S_CutIndi%d.png", cut), site.position, kHidden));
+        MSSprite& arrow =
+            addSprite(*this, "HS_SArrowIndi.png", site.arrowFrom,
+                      {.z = 55, .rotation = site.arrowAngle, .flipped = site.arrowFlipped, .hidden = true});
         arrow.run(bobbing(0.3f, site.arrowFrom, site.arrowTo));
         heart_.arrows.push_back(&arrow);
         ++cut;

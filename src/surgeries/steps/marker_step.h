@@ -6,7 +6,8 @@
 
 namespace glovane {
 
-/// Trace a line dot by dot. The ink either grows as a bar, or lies under a cover that each dot erases a spot of.
+/// Trace a line dot by dot. The ink either grows as a bar, or lies under a cover that each dot erases a spot
+/// of.
 class MarkerStep : public SitesStep {
 public:
     struct ErasedInk {

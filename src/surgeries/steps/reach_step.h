@@ -13,7 +13,8 @@ public:
         /// Seconds without touches from the hit on.
         float touchLock = 0;
         Callback onHit;
-        /// What the held thing does by itself after the hit, such as gliding into place. The step ends with it.
+        /// What the held thing does by itself after the hit, such as gliding into place. The step ends with
+        /// it.
         std::optional<Action> pass;
         BarRule bar = kNoBar;
         Callback onDone;

@@ -8,9 +8,9 @@ namespace glovane {
 class SitesStep : public ToolStep {
 public:
     enum class Order {
-        Listed,       ///< Only the next site counts, and one on a move.
-        ListedInRuns, ///< The same, but one move may take several that follow each other.
-        Any,          ///< The first waiting site that the probe meets.
+        Listed,        ///< Only the next site counts, and one on a move.
+        ListedInRuns,  ///< The same, but one move may take several that follow each other.
+        Any,           ///< The first waiting site that the probe meets.
     };
 
     struct Options {

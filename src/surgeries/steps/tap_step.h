@@ -22,7 +22,8 @@ public:
         float touchLock = 0;
         /// With the tap's index, from 0.
         std::function<void(int)> onTap;
-        /// How long the motion that a tap starts lasts. Nothing is picked meanwhile, and the step ends after it.
+        /// How long the motion that a tap starts lasts. Nothing is picked meanwhile, and the step ends after
+        /// it.
         float motion = 0;
         BarRule bar = kNoBar;
         Callback onDone;
