@@ -64,7 +64,7 @@ void SurgeryScene::BloodAnimation(Vec2 point) {
 void SurgeryScene::endWithStory() {
     if (std::exchange(hasEnded_, true)) return;
     after(1.0f, [] {
-        isEndStory = true;
+        globals.isEndStory = true;
         replaceScene(Conversation::createScene(), Transition::circularFade(1.0f));
     });
 }
@@ -76,9 +76,9 @@ void SurgeryScene::endWithPopup(const Finale& finale) {
           [this] { AddParticle(*this, "PhaseCompleteParticle.plist", kCentre, false, 0); });
     after(finale.particleAfter + finale.popupAfter, [this, marksPopup = finale.marksPopup] {
         if (!marksPopup) return WellDone::showOver(*this).setTag(0);
-        isEndStory = true;
+        globals.isEndStory = true;
         WellDone::showOver(*this);
-        isEndStory = false;
+        globals.isEndStory = false;
     });
 }
 
