@@ -24,7 +24,8 @@ void FrameMeter::drawAndEndFrame() {
     const Milliseconds took = std::chrono::steady_clock::now() - start_;
     const RenderStatistics& now = window_.renderer().statistics();
     if (std::exchange(hasOpened_, true)) {
-        workMs_.push_back((took - (now.driverTime - atStart_.driverTime)).count());
+        const Milliseconds inDriver = now.driverTime - atStart_.driverTime;
+        workMs_.push_back(took.count() - inDriver.count());
     } else {
         figures_.openMs = took.count();
     }
