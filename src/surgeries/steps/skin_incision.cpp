@@ -1,0 +1,151 @@
+#include "surgeries/steps/skin_incision.h"
+
+namespace glovane {
+namespace {
+
+enum SlotIndex { kAntiseptic, kMarker, kScalpel, kCotton, kNeedle, kLast };
+
+constexpr Size kTip = pad(0.4f);
+
+std::vector<std::string> slotsOf(const SkinIncision::Values& values) {
+    std::vector<std::string> slots{"ES_F_PanelTool1%s.png", "ES_S_panelTool2%s.png", "ES_S_panelTool3%s.png",
+                                   "ES_F_PanelTool1%s.png", "JS_F_PanelTool_%s_3.png"};
+    if (!values.lastSlot.empty()) slots.push_back(values.lastSlot);
+    return slots;
+}
+
+MSSprite& addPlaced(Node& view, const SkinIncision::Placed& placed, const Look& look) {
+    return addSprite(view, placed.picture, placed.position, look);
+}
+
+Tool from(Slot* slot, Tool tool) {
+    tool.slot = slot;
+    return tool;
+}
+
+}  // namespace
+
+SkinIncision::SkinIncision(SurgeryScene& level, Layer& view, std::vector<Node*> patient, Values values)
+    : level_(level),
+      view_(view),
+      patient_(std::move(patient)),
+      values_(std::move(values)),
+      stain_(addPlaced(view, values_.antiseptic.patch, {.opacity = 0})),
+      guideLine_(addPlaced(view, values_.marking.guideLine, kHidden)),
+      ink_(addPlaced(view, values_.marking.ink, kHidden)),
+      markerCover_(addEraseSurface(view, 4)),
+      blood_(addPlaced(view, values_.wipe.patch, kHidden)),
+      wound_(addSprite(view, "", values_.cut.wound.position)),
+      panel_(addPanel(view, values_.panel, slotsOf(values_))) {
+    panel_.slot(kNeedle)->setTexture("ES_S_panelTool6Off.png");  // Until the needle is first picked.
+    panel_.showOnly(values_.openingSlots);
+}
+
+void SkinIncision::open(Layer& inside, Callback atSwitch) {
+    whenOpen_ = [this, &inside, atSwitch = std::move(atSwitch)] {
+        level_.ChangeView(inside, atSwitch);
+        level_.bar().hide();
+    };
+    rubAntisepticIn();
+}
+
+void SkinIncision::close(Callback then) {
+    whenClosed_ = then ? std::move(then) : [this] { level_.endWithPopup({.touchLock = 2.5f}); };
+    level_.ChangeView(view_, [this] {
+        level_.bar().hide();
+        PictureSeries{&wound_, values_.cut.wound.picture}.show(7);
+        blood_.show();
+        ink_.hide();
+        panel_.setPosition(values_.closingPanel);
+        panel_.showOnly(values_.lastSlot.empty() ? std::vector<int>{kCotton, kNeedle}
+                                                 : std::vector<int>{kCotton, kNeedle, kLast});
+        level_.after(0.5f, [this] { wipeWound(); });
+    });
+}
+
+RubStep::Options SkinIncision::rubbing(const Rub& rub, Node& patch, int slot, Callback next) const {
+    const bool wipes = slot == kCotton;
+    return {
+        .tool = {.slot = panel_.slot(slot),
+                 .picture = wipes ? "KS_CottonClean.png" : "KS_CottonWithSpirit.png",
+                 .anchor = Vec2{0.5f, 0.5f},
+                 .guide = arrowHint(rub.arrow)},
+        .counts = both(meets(heldBox(), patch), fingerIn(rub.area)),
+        .moves = 127,
+        .fades = {{&patch, wipes ? -2 : 2}},
+        .reddens = wipes ? 2 : 0,
+        .bar = {.fillsAtEnd = true},
+        .onDone =
+            [this, &patch, next = std::move(next)] {
+                level_.ToolCmpltPart(0.1f, patch.position());
+                level_.busyFor(1.0f, next);
+            },
+    };
+}
+
+void SkinIncision::rubAntisepticIn() {
+    level_.begin<RubStep>(rubbing(values_.antiseptic, stain_, kAntiseptic, [this] { markLine(); }));
+}
+
+void SkinIncision::markLine() {
+    const Marking& marking = values_.marking;
+    const Hint slide = slideHint(0, marking.hintFrom, marking.hintTo, 2);
+    std::vector<Node*> cover = patient_;
+    cover.insert(cover.end(), {&stain_, &guideLine_});
+    level_.begin<MarkerStep>({
+        .tool = marker(panel_.slot(kMarker), later(0.1f, slide)),
+        .probe = fingerBox(square(44)),
+        .dots = spots(marking.dots),
+        .erased = {.surface = &markerCover_, .cover = cover, .ink = &ink_},
+        .onDone =
+            [this] {
+                level_.ToolCmpltPart(0, values_.marking.sparkle);
+                level_.TouchMethod(0.5f);
+                cutSkin();
+            },
+    });
+}
+
+void SkinIncision::cutSkin() {
+    const Cut& cut = values_.cut;
+    level_.begin<CutStep>({
+        .tool = from(panel_.slot(kScalpel), cut.scalpel),
+        .probe = tipBox(cut.tip, kTip),
+        .marks = spots(cut.marks),
+        .wound = {&wound_, cut.wound.picture, 1},
+        .arrow = cut.arrow,
+        .bar = cut.keepsBar ? BarRule{.hidesAfter = std::nullopt} : BarRule{},
+        .onDone =
+            [this] {
+                level_.ToolCmpltPart(0, values_.cut.sparkle);
+                level_.cursor().setRotation(0);
+                stain_.hide();
+                level_.TouchMethod(3.0f);
+                level_.after(1.5f, whenOpen_);
+            },
+    });
+}
+
+void SkinIncision::wipeWound() {
+    level_.begin<RubStep>(rubbing(values_.wipe, blood_, kCotton, [this] { stitchWound(); }));
+}
+
+void SkinIncision::stitchWound() {
+    const Stitching& stitching = values_.stitching;
+    level_.begin<StitchStep>({
+        .tool = from(panel_.slot(kNeedle), stitching.needle),
+        .probe = tipBox(stitching.tip, kTip),
+        .marks = spots(stitching.marks),
+        .swing = {shifted(stitching.marks, stitching.entry), shifted(stitching.marks, stitching.exit),
+                  stitching.fromAngle, stitching.toAngle},
+        .wound = {&wound_, stitching.pictures, 1},
+        .touchLock = 0.5f,
+        .onDone =
+            [this] {
+                level_.ToolCmpltPart(0.1f, wound_.position());
+                whenClosed_();
+            },
+    });
+}
+
+}  // namespace glovane
