@@ -9,16 +9,22 @@ namespace glovane {
 namespace {
 
 constexpr float kPixelsPerUnit = 2;
+constexpr std::string_view kIndex = "pictures.index";
 constexpr std::string_view kNoPage = "-";
 
 }  // namespace
 
 PictureLibrary::PictureLibrary(Files& files, Renderer* renderer) : files_(files), renderer_(renderer) {
+    if (renderer) pages_.emplace(files, *renderer);
     readIndex();
 }
 
+bool PictureLibrary::isIn(const std::string& folder) {
+    return Files(folder).find(kIndex).has_value();
+}
+
 void PictureLibrary::readIndex() {
-    std::istringstream index(files_.read("pictures.index").value_or(""));
+    std::istringstream index(files_.read(kIndex).value_or(""));
     for (std::string line; std::getline(index, line);) {
         std::istringstream fields(line);
         Entry entry;
@@ -35,34 +41,35 @@ void PictureLibrary::readIndex() {
             frame.drawn.height = pixels.height / kPixelsPerUnit;
             frame.uv = {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width,
                         pixels.height / page.height};
+            if (pages_) pages_->declare(entry.page, page);
         }
         entries_.emplace(frame.name, entry);
     }
 }
 
 SpriteFrame PictureLibrary::find(std::string_view name) {
-    if (const auto found = entries_.find(name); found != entries_.end()) {
-        SpriteFrame frame = found->second.frame;
-        if (found->second.page != kNoPage) frame.texture = textureOf(found->second.page);
-        return frame;
-    }
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return fromFile(name);
+    auto [frame, page] = found->second;
+    if (pages_ && page != kNoPage) frame.texture = pages_->textureOf(page);
+    return frame;
+}
+
+// Not cached: the one such picture comes from the Java side, which may replace the file at any time.
+SpriteFrame PictureLibrary::fromFile(std::string_view name) {
     const auto path = files_.require(name);
     if (!path || !renderer_) return {};
     const Size size = renderer_->measurePicture(*path);
-    return {std::string(name), size, {0, 0, size.width, size.height}, {0, 0, 1, 1}, textureOf(*path)};
-}
-
-std::shared_ptr<Texture> PictureLibrary::textureOf(const std::string& file) {
-    if (!renderer_) return nullptr;
-    auto& texture = textures_[file];
-    if (!texture) {
-        if (const auto path = files_.require(file)) texture = renderer_->loadTexture(*path);
-    }
-    return texture;
+    if (size == Size{}) return {};
+    return {std::string(name),
+            size,
+            {0, 0, size.width, size.height},
+            {0, 0, 1, 1},
+            renderer_->loadTexture(*path)};
 }
 
 void PictureLibrary::releaseUnused() {
-    std::erase_if(textures_, [](const auto& named) { return named.second.use_count() <= 1; });
+    if (pages_) pages_->releaseUnused();
 }
 
 }  // namespace glovane

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/page_cache.h"
 #include "engine/sprite_frame.h"
 
 namespace glovane {
-
-class Files;
-class Renderer;
 
 /// Turns names into pictures: the sprite-frame cache, read from the exporter's index, and the textures behind
 /// it.
@@ -17,10 +16,13 @@ class PictureLibrary {
 public:
     PictureLibrary(Files& files, Renderer* renderer);
 
+    /// Whether pictures have been exported to the folder.
+    static bool isIn(const std::string& folder);
+
     bool isEmpty() const { return entries_.empty(); }
     /// The exported picture of that name, else the image file of that name, else an empty frame.
     SpriteFrame find(std::string_view name);
-    /// Frees the textures that nothing shows any more.
+    /// Frees the textures that only scenes now gone needed.
     void releaseUnused();
 
 private:
@@ -30,12 +32,13 @@ private:
     };
 
     void readIndex();
-    std::shared_ptr<Texture> textureOf(const std::string& file);
+    SpriteFrame fromFile(std::string_view name);
 
     Files& files_;
     Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> entries_;
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    /// Absent without a renderer.
+    std::optional<PageCache> pages_;
 };
 
 }  // namespace glovane

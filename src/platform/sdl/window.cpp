@@ -13,10 +13,10 @@ std::runtime_error noGraphics() {
     return std::runtime_error(fmt::format("OpenGL ES 2 is not available ({})", SDL_GetError()));
 }
 
-/// With no display SDL falls back on a driver that shows nothing, which nobody wants unless they ask for it.
-bool hasFallenBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to choose, SDL ends on a driver that shows nothing, and Wayland complains aloud where it cannot run.
+/// SDL_VIDEODRIVER overrides this.
+const char* driversWithDisplay() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 SDL_Window* openWindow(Window::Mode mode, int width, int height) {
@@ -40,16 +40,14 @@ Window::Video::Video(Mode mode) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A tool has no event loop that would turn Ctrl+C into an exit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driversWithDisplay());
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
-    }
-    if (hasFallenBackOnNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no display to open a window on");
     }
 }
 
