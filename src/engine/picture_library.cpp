@@ -1,6 +1,7 @@
 #include "engine/picture_library.h"
 
-#include <sstream>
+#include <algorithm>
+#include <charconv>
 
 #include "engine/files.h"
 #include "engine/renderer.h"
@@ -11,6 +12,21 @@ namespace {
 constexpr float kPixelsPerUnit = 2;
 constexpr std::string_view kIndex = "pictures.index";
 constexpr std::string_view kNoPage = "-";
+
+// Not streams: the index has thousands of lines, and every launch and every play-through reads it.
+std::string_view takeUpTo(char separator, std::string_view& text) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
+bool readNumbers(std::string_view fields, std::initializer_list<float*> numbers) {
+    for (float* number : numbers) {
+        const std::string_view field = takeUpTo('\t', fields);
+        if (std::from_chars(field.begin(), field.end(), *number).ec != std::errc{}) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -24,18 +40,19 @@ bool PictureLibrary::isIn(const std::string& folder) {
 }
 
 void PictureLibrary::readIndex() {
-    std::istringstream index(files_.read(kIndex).value_or(""));
-    for (std::string line; std::getline(index, line);) {
-        std::istringstream fields(line);
+    const std::string index = files_.read("pictures.index").value_or("");
+    for (std::string_view lines = index; !lines.empty();) {
+        std::string_view fields = takeUpTo('\n', lines);
         Entry entry;
         SpriteFrame& frame = entry.frame;
         Rect pixels;
         Size page;
-        std::getline(fields, frame.name, '\t');
-        std::getline(fields, entry.page, '\t');
-        fields >> frame.size.width >> frame.size.height >> frame.drawn.x >> frame.drawn.y >> pixels.x >>
-            pixels.y >> pixels.width >> pixels.height >> page.width >> page.height;
-        if (!fields) continue;
+        frame.name = takeUpTo('\t', fields);
+        entry.page = takeUpTo('\t', fields);
+        if (!readNumbers(fields,
+                         {&frame.size.width, &frame.size.height, &frame.drawn.x, &frame.drawn.y, &pixels.x,
+                          &pixels.y, &pixels.width, &pixels.height, &page.width, &page.height}))
+            continue;
         if (entry.page != kNoPage) {
             frame.drawn.width = pixels.width / kPixelsPerUnit;
             frame.drawn.height = pixels.height / kPixelsPerUnit;
@@ -43,7 +60,7 @@ void PictureLibrary::readIndex() {
                         pixels.height / page.height};
             if (pages_) pages_->declare(entry.page, page);
         }
-        entries_.emplace(frame.name, entry);
+        entries_.emplace(std::string(frame.name), std::move(entry));
     }
 }
 
