@@ -52,4 +52,7 @@ MSSprite& addPicture(Node& parent, std::string_view picture, Vec2 position, int 
 
 Vec2 windowCentre();
 
+/// The screens need no configuration beyond their constants.
+inline void InitDefaultConfiguration() {}
+
 }  // namespace glovane
