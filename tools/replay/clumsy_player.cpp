@@ -78,6 +78,7 @@ void ClumsyPlayer::stumble(const Command& command, float mishaps, bool breaksOff
     const auto count = static_cast<int>(moments.size());
     if (breaksOff) moments.resize(1 + random_->below(count));
     for (const Command& moment : moments) {
+        if (moment.verb == Verb::Down) latestTouchPoint_ = moment.point;
         performEvent(moment);
         if (chance(mishaps / static_cast<float>(count))) haveMishap();
     }
@@ -149,9 +150,12 @@ void ClumsyPlayer::openPausePopup() {
     if (chance(0.3f)) {
         wait(kSecond / 2 + random_->below(2 * kSecond));
         dismissPausePopup();
-    } else if (chance(0.5f)) {
-        perform({Verb::Down, strayPoint()});
+    } else if (chance(0.6f)) {
+        const Vec2 tool = chance(0.7f) ? latestTouchPoint_ : strayPoint();
+        perform({Verb::Down, tool});
         wait(kSecond * 2 / 3);
+        // The paused level never hears of the lift, and is then asked for the same tool again.
+        if (chance(0.5f)) perform({Verb::Down, tool});
     }
 }
 
@@ -219,7 +223,8 @@ Vec2 ClumsyPlayer::near(Vec2 point, float reach) {
 }
 
 Vec2 ClumsyPlayer::strayPoint() {
-    if (touchPoints_.empty() || chance(0.4f)) return anywhere();
+    if (touchPoints_.empty() || chance(0.3f)) return anywhere();
+    if (chance(0.4f)) return latestTouchPoint_;
     return near(touchPoints_[random_->below(static_cast<int>(touchPoints_.size()))], 20);
 }
 

@@ -53,6 +53,8 @@ private:
     std::optional<Random> random_;
     /// Where the script puts the finger down; stray touches favour these places.
     std::vector<Vec2> touchPoints_;
+    /// The latest of them so far, which is most often the tool of the step under way.
+    Vec2 latestTouchPoint_;
 };
 
 }  // namespace glovane
