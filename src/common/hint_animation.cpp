@@ -88,9 +88,13 @@ void HintAnimation::ShowHandHint(float wait, Vec2 from, Vec2 to) {
     dragStart_ = from;
     tapHand_.hide();
     const Action press = sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)});
-    const auto seconds = static_cast<float>(distance(from, to) * kDragSecondsPerUnit);
-    tapHand_.run(repeatForever(sequence({place(from), delay(wait), glovane::show(), press,
-                                         moveTo(seconds, to), press, press, glovane::hide(), delay(0.3f)})));
+    tapHand_.run(repeatForever(sequence({place(from), delay(wait), glovane::show(), press, drag(from, to),
+                                         press, press, glovane::hide(), delay(0.3f)})));
+}
+
+Action HintAnimation::drag(Vec2 from, Vec2 to) {
+    constexpr double kSecondsPerUnit = 0.005;
+    return moveTo(static_cast<float>(distance(from, to) * kSecondsPerUnit), to);
 }
 
 void HintAnimation::HideArrowHint() {

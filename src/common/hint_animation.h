@@ -51,10 +51,11 @@ public:
 private:
     static constexpr Vec2 kParked{10000, 10000};
     static constexpr Vec2 kSlideOffset{50, 0};
-    static constexpr double kDragSecondsPerUnit = 0.005;
 
     /// Plays `pass` with the sliding hand, which starts at `start` and is parked after the last pass.
     void slide(float wait, Vec2 start, int repeats, Action pass);
+    /// The tap hand's move between two points, at its steady speed.
+    static Action drag(Vec2 from, Vec2 to);
     void stopTapHand();
     void pulseRoundMarker(Vec2 point, float wait, float scale);
 

@@ -22,6 +22,12 @@ void Scheduler::advance(Ticks time) {
 }
 
 void Scheduler::dropFinished() {
+    // The node keeps the job until it starts another, which must not keep a picture or a sound alive.
+    for (const auto& job : jobs_) {
+        if (!job->stopped) continue;
+        job->run = nullptr;
+        job->action = {};
+    }
     std::erase_if(jobs_, [](const auto& job) { return job->stopped; });
 }
 
