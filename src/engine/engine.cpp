@@ -30,14 +30,17 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-void Engine::update(Ticks time) {
+void Engine::runPostedTasks() {
     std::vector<Callback> tasks;
     {
         const std::scoped_lock lock(postedMutex_);
         tasks.swap(posted_);
     }
     for (const Callback& task : tasks) task();
+}
 
+void Engine::update(Ticks time) {
+    runPostedTasks();
     if (!paused_) scheduler_.advance(time);
     if (stage_.endFrame(paused_ ? 0 : time)) {
         scheduler_.dropFinished();

@@ -27,6 +27,8 @@ public:
     void draw();
     /// Runs the task on the engine's thread at the start of the next update. Safe from any thread.
     void post(Callback task);
+    /// For a host that must not let its own events overtake them.
+    void runPostedTasks();
 
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }

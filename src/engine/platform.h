@@ -19,6 +19,9 @@ struct LocalTime {
     int second = 0;
 };
 
+/// By the system's clock.
+LocalTime localTimeNow();
+
 /// Everything a host gives the engine. The devices must outlive it; any of them may be missing.
 struct Platform {
     std::string assetFolder;

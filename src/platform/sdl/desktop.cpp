@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/log.h"
 
@@ -27,13 +26,6 @@ std::filesystem::path userDataFolder() {
     if (auto chosen = pathInEnvironment("XDG_DATA_HOME"); !chosen.empty()) return chosen;
     const auto home = pathInEnvironment("HOME");
     return home.empty() ? home : home / ".local/share";
-}
-
-LocalTime localTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_mon, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 void openInBrowser(const std::string& url) {

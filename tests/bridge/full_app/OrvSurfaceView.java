@@ -1,0 +1,8 @@
+package org.glovane.lib;
+
+import standin.Calls;
+
+public class OrvSurfaceView {
+    static void multitouchon() { Calls.note(); }
+    static void multitouchoff() { Calls.note(); }
+}
