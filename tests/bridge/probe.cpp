@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/ranges.h>
 
-#include <optional>
+#include <memory>
 
 #include "bridge/demo_class.h"
 #include "common/globals.h"
@@ -49,9 +49,9 @@ extern "C" JNIEXPORT jstring JNICALL Java_Probe_callEverything(JNIEnv* env, jcla
 }
 
 extern "C" JNIEXPORT void JNICALL Java_Probe_setContext(JNIEnv*, jclass, jboolean isCurrent) {
-    static std::optional<Window> window;
+    static std::unique_ptr<Window> window;
     window.reset();
-    if (isCurrent) window.emplace(Window::Mode::Offscreen, 568, 320);
+    if (isCurrent) window = std::make_unique<Window>(Window::Mode::Offscreen, 568, 320);
 }
 
 extern "C" JNIEXPORT jint JNICALL Java_Probe_colourAt(JNIEnv*, jclass, jint x, jint y) {
