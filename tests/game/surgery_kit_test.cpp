@@ -1,0 +1,152 @@
+#include "common/globals.h"
+#include "support/engine_test.h"
+#include "surgeries/operation.h"
+
+namespace glovane {
+namespace {
+
+constexpr Vec2 kWound{400, 300};
+
+/// A bare level with a panel of two tools and two loose parts, for the rules that hold in every operation.
+class SurgeryKitTest : public EngineTest {
+protected:
+    SurgeryKitTest() {
+        globals = {};
+        level_ = &scene().add<SurgeryScene>(22);
+        Layer& view = level_->addView();
+        panel_ = &addPanel(view, {.position = {1065, 217}}, {"KS_panelTool0_%s.png", "KS_panelTool2_%s.png"});
+        parts_ = {&addSprite(view, "BTNLevel.png", {200, 100}), &addSprite(view, "BTNLevel.png", {700, 100})};
+    }
+
+    Tool tool(int slot) const { return {.slot = panel_->slot(slot), .picture = "KS_CottonClean.png"}; }
+    void pick(int slot) { press(placeOf(*panel_->slot(slot))); }
+    void rub(int moves) {
+        for (int i = 0; i < moves; ++i) moveFinger(kWound + Vec2{static_cast<float>(i % 2), 0});
+    }
+    void beginRub(int slot, int moves) {
+        level_->begin<RubStep>({.tool = tool(slot),
+                                .counts = fingerIn(Rect::around(kWound, square(50))),
+                                .moves = moves,
+                                .onDone = countEnd()});
+    }
+    void beginDrag(MSSprite* part) {
+        level_->begin<ReachStep>({.tool = {.part = part},
+                                  .hit = fingerIn(Rect::around(kWound, square(50))),
+                                  .pass = moveTo(0.5f, kWound),
+                                  .onDone = countEnd()});
+    }
+    Callback countEnd() {
+        return [this] { ++ends_; };
+    }
+    float bar() const { return level_->bar().getToolProgress(); }
+
+    SurgeryScene* level_;
+    ToolPanel* panel_;
+    std::vector<MSSprite*> parts_;
+    int ends_ = 0;
+};
+
+TEST_F(SurgeryKitTest, OnlyAStepsFirstPickEmptiesTheBarAndNoShareIsLost) {
+    beginRub(0, 4);
+    pick(0);
+    rub(2);
+    lift();
+    pick(0);
+    EXPECT_EQ(bar(), 50);
+    rub(2);
+    EXPECT_EQ(bar(), 100);
+    lift();
+    advance(1);
+
+    // Putting back a tool that has no bar must not save the old 100 % for the next step.
+    Step& withoutBar = level_->begin<ReachStep>({.tool = tool(1), .hit = fingerIn(Rect{})});
+    pick(1);
+    lift();
+    withoutBar.complete();
+    beginRub(0, 4);
+    pick(0);
+    EXPECT_EQ(bar(), 0);
+}
+
+TEST_F(SurgeryKitTest, ALiftDuringAPassKeepsTheToolAndTheBar) {
+    level_->begin<SitesStep>({.tool = tool(0),
+                              .sites = boxesAround({kWound, kWound}, square(50)),
+                              .pass = [](int) { return delay(0.5f); },
+                              .bar = {},
+                              .onDone = countEnd()});
+    pick(0);
+    rub(5);  // The moves during the pass hit nothing.
+    lift();
+    advance(1);
+    pick(0);
+    EXPECT_EQ(bar(), 50);
+    rub(1);
+    advance(1);
+    EXPECT_EQ(bar(), 100);
+    EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(SurgeryKitTest, AFinishedStepAnswersNoMore) {
+    beginRub(0, 2);
+    pick(0);
+    rub(10);
+    lift();
+    advance(1);
+    pick(0);
+    rub(10);
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(level_->cursor().position(), kParked);
+}
+
+TEST_F(SurgeryKitTest, NothingIsPickedBeforeAViewSwitchDuringAGlideOrAfterTheEnd) {
+    for (MSSprite* part : parts_) beginDrag(part);
+    const auto canPick = [this](const MSSprite* part) {
+        const Vec2 home = part->position();
+        press(home);
+        moveFinger(home + Vec2{9, 0});
+        const bool followed = part->position() != home;
+        lift();
+        return followed;
+    };
+
+    level_->ChangeView({});
+    EXPECT_FALSE(canPick(parts_[1]));
+    advance(0.5);
+    EXPECT_TRUE(canPick(parts_[1]));
+
+    press(parts_[0]->position());
+    moveFinger(kWound);
+    lift();
+    EXPECT_FALSE(canPick(parts_[1]));
+    advance(0.5);
+    EXPECT_TRUE(canPick(parts_[1]));
+
+    level_->endWithPopup();
+    level_->endWithPopup();
+    EXPECT_FALSE(canPick(parts_[1]));
+    advance(3);
+    EXPECT_EQ(audio_.timesPlayed("particle.mp3"), 1);
+}
+
+TEST_F(SurgeryKitTest, APartWhoseLiftWasLostStaysInHandUntilAnotherIsPicked) {
+    for (MSSprite* part : parts_) beginDrag(part);
+    const Vec2 home = parts_[0]->position();
+    const auto loseTheLift = [this] {
+        level_->TouchMethod(0.1f);
+        lift();
+        advance(0.2);
+    };
+    press(home);
+    loseTheLift();
+
+    press({500, 500});
+    moveFinger({510, 500});
+    EXPECT_EQ(parts_[0]->position(), (Vec2{510, 500}));
+    loseTheLift();
+
+    press(parts_[1]->position());
+    EXPECT_EQ(parts_[0]->position(), home);
+}
+
+}  // namespace
+}  // namespace glovane
