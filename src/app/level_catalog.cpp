@@ -5,6 +5,8 @@
 // One include a level, here, and one line in registerLevels. Git merges additions to this file by itself.
 // clang-format off
 #include "surgeries/levels_00_02/heart_surgery.h"
+#include "surgeries/levels_03_06/scoliosis_surgery.h"
+#include "surgeries/levels_03_06/stomach_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -20,6 +22,8 @@ void addLevel(int index) {
 void registerLevels() {
     // Each line stands alone, so their order does not matter.
     addLevel<HeartSurgery>(1);
+    addLevel<StomachSurgery>(5);
+    addLevel<ScoliosisSurgery>(6);
 }
 
 }  // namespace glovane
