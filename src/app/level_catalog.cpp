@@ -7,6 +7,8 @@
 #include "surgeries/levels_00_02/heart_surgery.h"
 #include "surgeries/levels_03_06/scoliosis_surgery.h"
 #include "surgeries/levels_03_06/stomach_surgery.h"
+#include "surgeries/levels_07_13/burn_treatment.h"
+#include "surgeries/levels_07_13/tonsil_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -24,6 +26,8 @@ void registerLevels() {
     addLevel<HeartSurgery>(1);
     addLevel<StomachSurgery>(5);
     addLevel<ScoliosisSurgery>(6);
+    addLevel<TonsilSurgery>(7);
+    addLevel<BurnTreatment>(10);
 }
 
 }  // namespace glovane
