@@ -9,6 +9,8 @@
 #include "surgeries/levels_03_06/stomach_surgery.h"
 #include "surgeries/levels_07_13/burn_treatment.h"
 #include "surgeries/levels_07_13/tonsil_surgery.h"
+#include "surgeries/levels_03_06/hand_surgery.h"
+#include "surgeries/levels_03_06/leg_fracture_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -28,6 +30,8 @@ void registerLevels() {
     addLevel<ScoliosisSurgery>(6);
     addLevel<TonsilSurgery>(7);
     addLevel<BurnTreatment>(10);
+    addLevel<LegFractureSurgery>(3);
+    addLevel<HandSurgery>(4);
 }
 
 }  // namespace glovane
