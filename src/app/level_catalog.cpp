@@ -11,6 +11,8 @@
 #include "surgeries/levels_07_13/tonsil_surgery.h"
 #include "surgeries/levels_03_06/hand_surgery.h"
 #include "surgeries/levels_03_06/leg_fracture_surgery.h"
+#include "surgeries/levels_07_13/ear_surgery.h"
+#include "surgeries/levels_07_13/glass_removal_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -32,6 +34,8 @@ void registerLevels() {
     addLevel<BurnTreatment>(10);
     addLevel<LegFractureSurgery>(3);
     addLevel<HandSurgery>(4);
+    addLevel<EarSurgery>(8);
+    addLevel<GlassRemovalSurgery>(9);
 }
 
 }  // namespace glovane
