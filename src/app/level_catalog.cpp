@@ -13,6 +13,8 @@
 #include "surgeries/levels_03_06/leg_fracture_surgery.h"
 #include "surgeries/levels_07_13/ear_surgery.h"
 #include "surgeries/levels_07_13/glass_removal_surgery.h"
+#include "surgeries/levels_07_13/kidney_stone_surgery.h"
+#include "surgeries/levels_07_13/nose_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -28,6 +30,8 @@ void addLevel(int index) {
 void registerLevels() {
     // Each line stands alone, so their order does not matter.
     addLevel<HeartSurgery>(1);
+    addLevel<KidneyStoneSurgery>(11);
+    addLevel<NoseSurgery>(13);
     addLevel<StomachSurgery>(5);
     addLevel<ScoliosisSurgery>(6);
     addLevel<TonsilSurgery>(7);
