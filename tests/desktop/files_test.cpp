@@ -1,0 +1,89 @@
+#include <SDL.h>
+
+#include "desktop/drawing_test.h"
+#include "engine/label.h"
+#include "engine/particle_system.h"
+#include "platform/sdl/mixer_audio.h"
+
+namespace glovane {
+namespace {
+
+class DamagedFileTest : public DrawingTest {
+protected:
+    /// An empty file, noise, and the real asset cut short.
+    std::vector<std::string> damagedCopiesOf(const std::string& asset, const std::string& ending) {
+        const std::string whole = engine_.files().read(asset).value();
+        return {write("empty" + ending, ""), write("noise" + ending, std::string(4000, '\x5A')),
+                write("cut" + ending, whole.substr(0, 200))};
+    }
+};
+
+TEST_F(DamagedFileTest, PicturesFontsAndParticlesDrawNothing) {
+    addPlain(scene(), kBlue, {0, 0, 1136, 640});
+    auto& centre = scene().add<Node>();
+    centre.setPosition({568, 320});
+    for (const auto& file : damagedCopiesOf("icon.png", ".png")) {
+        EXPECT_EQ(engine_.pictures().find(file).size, Size{}) << file;
+        SpriteFrame onDamagedPage = plain(kRed, {200, 200});
+        onDamagedPage.texture = window_.renderer().loadTexture(file);
+        centre.add<Sprite>(onDamagedPage);
+    }
+    for (const auto& file : damagedCopiesOf("ariblk.ttf", ".ttf")) centre.add<Label>("Text", TextStyle{file});
+    for (const auto& file : damagedCopiesOf("LaserEnd.plist", ".plist")) centre.add<ParticleSystem>(file);
+    advance(0.2);
+    shoot();
+    EXPECT_TRUE(hullOfAllBut(kBlue).isEmpty());
+}
+
+TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto audio = MixerAudio::open();
+    ASSERT_TRUE(audio);
+    for (const auto& file : damagedCopiesOf("particle.mp3", ".mp3")) {
+        EXPECT_EQ(audio->playEffect(file, false), 0U) << file;
+        audio->playMusic(file);
+    }
+    audio->playMusic(engine_.files().find("playarea music.mp3").value());
+    EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true), 0U);
+}
+
+/// Notes which pages are loaded.
+class PageSpy : public GlRenderer {
+public:
+    std::shared_ptr<Texture> loadTexture(const std::string& path) override {
+        auto texture = std::make_shared<Texture>();
+        loaded_[std::filesystem::path(path).stem()] = texture;
+        return texture;
+    }
+    std::string held() const {
+        std::string names;
+        for (const auto& [name, texture] : loaded_) names += texture.expired() ? "" : name + " ";
+        return names;
+    }
+
+private:
+    std::map<std::string, std::weak_ptr<Texture>> loaded_;
+};
+
+using PageCacheTest = DrawingTest;
+
+TEST_F(PageCacheTest, LoadsAheadWithinItsBudgetAndFreesWhatNoSceneShows) {
+    PageSpy spy;
+    PageCache cache(engine_.files(), spy);
+    const Size thirdOfBudget{3000, 2800};
+    for (const std::string page : {"00-bone-0", "00-skin-0", "00-skin-1", "00-vein-0", "01-skin-0"}) {
+        write(page, "");
+        cache.declare(page, thirdOfBudget);
+    }
+
+    auto knee = cache.textureOf("00-skin-0");
+    EXPECT_EQ(spy.held(), "00-bone-0 00-skin-0 00-skin-1 ");
+    auto heart = cache.textureOf("01-skin-0");
+    EXPECT_EQ(spy.held(), "00-skin-0 00-skin-1 01-skin-0 ");
+    knee.reset();
+    cache.releaseUnused();
+    EXPECT_EQ(spy.held(), "01-skin-0 ");
+}
+
+}  // namespace
+}  // namespace glovane
