@@ -46,6 +46,7 @@ void Engine::update(Ticks time) {
         scheduler_.dropFinished();
         pictures_.releaseUnused();
     }
+    pictures_.prefetch();
     store_.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/renderer.h"
@@ -9,8 +10,11 @@
 namespace glovane {
 namespace {
 
-/// Nothing is loaded on a guess beyond this. It leaves room for render textures and labels below 128 MB.
-constexpr float kBudgetBytes = 108e6;
+/// Pages that were asked for may be on the graphics device. This leaves room for render textures and labels
+/// below 128 MB.
+constexpr float kDeviceBudget = 108e6;
+/// With those loaded on a guess, which stay in main memory until they are drawn.
+constexpr float kWholeBudget = 160e6;
 constexpr float kBytesPerPixel = 4;
 
 }  // namespace
@@ -23,18 +27,16 @@ void PageCache::declare(const std::string& file, Size pixels) {
 
 std::shared_ptr<Texture> PageCache::textureOf(const std::string& file) {
     Page& page = pages_.at(file);
-    const bool isNews = page.timesAsked++ == 0 || !page.texture;
+    if (page.timesAsked++ == 0 || !page.texture) hasNews_ = true;
     load(file, page);
-    std::shared_ptr<Texture> texture = page.texture;
-    if (isNews) prefetch();
-    return texture;
+    return page.texture;
 }
 
 void PageCache::releaseUnused() {
     for (auto& [file, page] : pages_) {
         page.timesAsked = page.isInUse() ? static_cast<int>(page.texture.use_count()) : 0;
     }
-    prefetch();
+    hasNews_ = true;
 }
 
 void PageCache::load(const std::string& file, Page& page) {
@@ -43,6 +45,7 @@ void PageCache::load(const std::string& file, Page& page) {
 }
 
 void PageCache::prefetch() {
+    if (!std::exchange(hasNews_, false)) return;
     std::set<std::string_view> askedSheets;
     std::map<std::string_view, int> familyAsks;
     for (const auto& [file, page] : pages_) {
@@ -71,7 +74,8 @@ void PageCache::prefetch() {
 
     float bytes = 0;
     for (const auto& [likelihood, file, page] : candidates) {
-        if (page->isInUse() || bytes + page->bytes <= kBudgetBytes) {
+        const float budget = page->timesAsked > 0 ? kDeviceBudget : kWholeBudget;
+        if (page->isInUse() || bytes + page->bytes <= budget) {
             bytes += page->bytes;
             load(*file, *page);
         } else {

@@ -25,6 +25,9 @@ public:
     std::shared_ptr<Texture> textureOf(const std::string& file);
     /// Forgets what was asked for by scenes that have gone, and frees what only they needed.
     void releaseUnused();
+    /// Guesses anew if anything has changed. Called when the frame ends, so that what the frame has asked for
+    /// is decoded first.
+    void prefetch();
 
 private:
     struct Page {
@@ -38,11 +41,11 @@ private:
     };
 
     void load(const std::string& file, Page& page);
-    void prefetch();
 
     const Files& files_;
     Renderer& renderer_;
     std::map<std::string, Page> pages_;
+    bool hasNews_ = false;
 };
 
 }  // namespace glovane

@@ -85,6 +85,10 @@ SpriteFrame PictureLibrary::fromFile(std::string_view name) {
             renderer_->loadTexture(*path)};
 }
 
+void PictureLibrary::prefetch() {
+    if (pages_) pages_->prefetch();
+}
+
 void PictureLibrary::releaseUnused() {
     if (pages_) pages_->releaseUnused();
 }

@@ -24,6 +24,8 @@ public:
     SpriteFrame find(std::string_view name);
     /// Frees the textures that only scenes now gone needed.
     void releaseUnused();
+    /// Starts loading the pages that are likely to be needed next.
+    void prefetch();
 
 private:
     struct Entry {

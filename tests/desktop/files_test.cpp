@@ -70,18 +70,21 @@ using PageCacheTest = DrawingTest;
 TEST_F(PageCacheTest, LoadsAheadWithinItsBudgetAndFreesWhatNoSceneShows) {
     PageSpy spy;
     PageCache cache(engine_.files(), spy);
-    const Size thirdOfBudget{3000, 2800};
+    const Size thirdOfBudget{4000, 3200};
     for (const std::string page : {"00-bone-0", "00-skin-0", "00-skin-1", "00-vein-0", "01-skin-0"}) {
         write(page, "");
         cache.declare(page, thirdOfBudget);
     }
 
     auto knee = cache.textureOf("00-skin-0");
+    cache.prefetch();
     EXPECT_EQ(spy.held(), "00-bone-0 00-skin-0 00-skin-1 ");
     auto heart = cache.textureOf("01-skin-0");
+    cache.prefetch();
     EXPECT_EQ(spy.held(), "00-skin-0 00-skin-1 01-skin-0 ");
     knee.reset();
     cache.releaseUnused();
+    cache.prefetch();
     EXPECT_EQ(spy.held(), "01-skin-0 ");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/decoder_pool.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -32,11 +34,6 @@ void DecoderPool::hurry(const Ticket& ticket) {
     if (!ticket->isBegun) queue_.push_front(ticket);
 }
 
-bool DecoderPool::isDone(const Ticket& ticket) const {
-    const std::scoped_lock lock(mutex_);
-    return ticket->image.has_value();
-}
-
 Image DecoderPool::take(const Ticket& ticket) {
     std::unique_lock lock(mutex_);
     decode(*ticket, lock);
@@ -51,6 +48,8 @@ void DecoderPool::work(const std::stop_token& stop) {
         queue_.pop_front();
         if (job) decode(*job, lock);
     }
+    // SDL keeps an error text for each thread, and frees it unasked only for threads of its own.
+    SDL_TLSCleanup();
 }
 
 void DecoderPool::decode(Job& job, std::unique_lock<std::mutex>& lock) {

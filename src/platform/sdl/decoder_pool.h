@@ -23,7 +23,6 @@ public:
     Ticket start(std::string path);
     /// Moves the job to the head of the queue.
     void hurry(const Ticket& ticket);
-    bool isDone(const Ticket& ticket) const;
     /// Waits for the picture. A job that no worker has begun is done by the caller.
     Image take(const Ticket& ticket);
 
@@ -31,7 +30,7 @@ private:
     void work(const std::stop_token& stop);
     void decode(Job& job, std::unique_lock<std::mutex>& lock);
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<std::weak_ptr<Job>> queue_;
     std::vector<std::jthread> workers_;

@@ -19,7 +19,6 @@ constexpr float kPriceOfCall = 0.5f;
 std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
     auto texture = std::make_shared<GlTexture>(statistics_);
     texture->decoding = decoders_.start(path);
-    loading_.push_back(texture);
     return texture;
 }
 
@@ -71,7 +70,6 @@ void GlRenderer::drawQuad(const std::shared_ptr<Texture>& texture, const Quad& q
 void GlRenderer::finishFrame() {
     flush();
     callsThisFrame_ = 0;
-    uploadOneDecodedPicture();
     const DriverTimer timer(*statistics_);
     glFlush();
 }
@@ -134,19 +132,12 @@ void GlRenderer::flush() {
     ++callsThisFrame_;
 }
 
+// Only a picture that is drawn goes to the device; one loaded on a guess may never be.
 void GlRenderer::finishLoading(GlTexture& texture) {
     if (!texture.decoding) return;
     const Image image = decoders_.take(texture.decoding);
     texture.decoding.reset();
     texture.upload(image.width, image.height, image.pixels.data());
-}
-
-// One a frame, so that a scene's prefetched pages never hold up a frame together.
-void GlRenderer::uploadOneDecodedPicture() {
-    std::erase_if(loading_, [](const auto& weak) { return weak.expired() || !weak.lock()->decoding; });
-    const auto decoded = std::ranges::find_if(
-        loading_, [this](const auto& weak) { return decoders_.isDone(weak.lock()->decoding); });
-    if (decoded != loading_.end()) finishLoading(*decoded->lock());
 }
 
 }  // namespace glovane

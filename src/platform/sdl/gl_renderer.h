@@ -34,14 +34,12 @@ private:
     void bindTarget() const;
     void flush();
     void finishLoading(GlTexture& texture);
-    void uploadOneDecodedPicture();
 
     std::shared_ptr<RenderStatistics> statistics_ = std::make_shared<RenderStatistics>();
     DecoderPool decoders_;
     GlPipeline pipeline_;
     QuadBatch batch_;
     std::shared_ptr<GlTexture> target_;
-    std::vector<std::weak_ptr<GlTexture>> loading_;
     Size designSize_{1, 1};
     int width_ = 1;
     int height_ = 1;

@@ -10,7 +10,7 @@ struct RenderStatistics {
     std::size_t drawCalls = 0;
     /// Spent inside the graphics driver. Waiting for a picture to be decoded is not part of it.
     std::chrono::nanoseconds driverTime{};
-    /// Held by the textures and render targets that exist now.
+    /// Held by the device now. Pictures that are decoded but have not been drawn yet are not part of it.
     std::size_t textureBytes = 0;
 };
 
