@@ -65,7 +65,7 @@ void DrawingTest::shoot(const std::string& name) {
 
 // Points and hulls are in pixels with y up: design units, in a window of the design size.
 testing::AssertionResult DrawingTest::shows(Vec2 point, Colour colour) const {
-    const Colour found = shot_.at(static_cast<int>(point.x), shot_.height - 1 - static_cast<int>(point.y));
+    const Colour found = shot_.at(static_cast<int>(point.x), shot_.height() - 1 - static_cast<int>(point.y));
     if (isAbout(found, colour)) return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << fmt::format("({}, {}) is {} {} {}", point.x, point.y, found.red, found.green, found.blue);
@@ -80,13 +80,13 @@ Rect DrawingTest::hullOfAllBut(Colour colour) const {
 }
 
 Rect DrawingTest::hullWhere(Colour colour, bool matches) const {
-    int left = shot_.width;
-    int bottom = shot_.height;
+    int left = shot_.width();
+    int bottom = shot_.height();
     int right = 0;
     int top = 0;
-    for (int y = 0; y < shot_.height; ++y) {
-        for (int x = 0; x < shot_.width; ++x) {
-            if (isAbout(shot_.at(x, shot_.height - 1 - y), colour) != matches) continue;
+    for (int y = 0; y < shot_.height(); ++y) {
+        for (int x = 0; x < shot_.width(); ++x) {
+            if (isAbout(shot_.at(x, shot_.height() - 1 - y), colour) != matches) continue;
             left = std::min(left, x);
             bottom = std::min(bottom, y);
             right = std::max(right, x + 1);

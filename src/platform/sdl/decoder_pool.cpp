@@ -14,8 +14,7 @@ struct DecoderPool::Job {
 };
 
 DecoderPool::DecoderPool() {
-    // Each worker holds two copies of a page for a moment, so more of them cost memory.
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
     for (unsigned i = 0; i < count; ++i) {
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }

@@ -24,7 +24,7 @@ std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
 
 Size GlRenderer::measurePicture(const std::string& path) {
     const Image image = decodeImage(path);
-    return {static_cast<float>(image.width), static_cast<float>(image.height)};
+    return {static_cast<float>(image.width()), static_cast<float>(image.height())};
 }
 
 std::shared_ptr<Texture> GlRenderer::makeTexture(int width, int height,
@@ -93,9 +93,8 @@ Image GlRenderer::readFrame() {
     flush();
     const DriverTimer timer(*statistics_);
     bindTarget();
-    Image image{width_, height_};
-    image.pixels.resize(image.pitch() * static_cast<std::size_t>(height_));
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    Image image(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     for (int y = 0; y < height_ / 2; ++y) std::ranges::swap_ranges(image.row(y), image.row(height_ - 1 - y));
     return image;
 }
@@ -137,7 +136,7 @@ void GlRenderer::finishLoading(GlTexture& texture) {
     if (!texture.decoding) return;
     const Image image = decoders_.take(texture.decoding);
     texture.decoding.reset();
-    texture.upload(image.width, image.height, image.pixels.data());
+    texture.upload(image.width(), image.height(), image.pixels().data());
 }
 
 }  // namespace glovane

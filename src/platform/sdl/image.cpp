@@ -32,40 +32,55 @@ void premultiply(std::span<std::uint8_t> pixels) {
 
 }  // namespace
 
+Image::Image(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {}
+
+Image::Image(SDL_Surface* surface) : surface_(surface) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface_.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    }
+}
+
+void Image::Free::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+int Image::width() const {
+    return surface_ ? surface_->w : 0;
+}
+
+int Image::height() const {
+    return surface_ ? surface_->h : 0;
+}
+
+// Rows of four-byte pixels need no padding, so the surface is one block.
+std::span<std::uint8_t> Image::pixels() const {
+    if (!surface_) return {};
+    return {static_cast<std::uint8_t*>(surface_->pixels),
+            static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h)};
+}
+
+std::span<std::uint8_t> Image::row(int y) const {
+    const auto pitch = static_cast<std::size_t>(surface_->pitch);
+    return pixels().subspan(static_cast<std::size_t>(y) * pitch, pitch);
+}
+
 Colour Image::at(int x, int y) const {
-    const auto* pixel = &pixels.at(static_cast<std::size_t>(y * width + x) * kBytesPerPixel);
+    const auto pixel = row(y).subspan(static_cast<std::size_t>(x) * kBytesPerPixel, kBytesPerPixel);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
 Image decodeImage(const std::string& path) {
     prepareDecoders();
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) {
-        logDebug(fmt::format("Cannot decode {}: {}", path, IMG_GetError()));
-        return {};
-    }
-    // Rows of four-byte pixels need no padding, so the surface is one block.
-    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    Image image{surface->w, surface->h, {first, first + std::ptrdiff_t{surface->pitch} * surface->h}};
-    premultiply(image.pixels);
+    Image image(IMG_Load(path.c_str()));
+    if (!image.surface()) logDebug(fmt::format("Cannot decode {}: {}", path, IMG_GetError()));
+    premultiply(image.pixels());
     return image;
-}
-
-Surface viewAsSurface(const Image& image) {
-    if (image.isEmpty()) return {nullptr, SDL_FreeSurface};
-    auto* pixels = const_cast<std::uint8_t*>(image.pixels.data());
-    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32,
-                                               static_cast<int>(image.pitch()), SDL_PIXELFORMAT_RGBA32),
-            SDL_FreeSurface};
 }
 
 bool savePng(const Image& image, const std::string& path) {
     prepareDecoders();
-    const Surface surface = viewAsSurface(image);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    return image.surface() && IMG_SavePNG(image.surface(), path.c_str()) == 0;
 }
 
 }  // namespace glovane

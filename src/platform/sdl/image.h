@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/colour.h"
 
@@ -12,27 +11,35 @@ struct SDL_Surface;
 
 namespace glovane {
 
-/// Premultiplied RGBA bytes, top row first.
-struct Image {
+/// Premultiplied RGBA bytes, top row first. A default one is empty.
+class Image {
+public:
     static constexpr std::size_t kBytesPerPixel = 4;
 
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
+    Image() = default;
+    /// A transparent image.
+    Image(int width, int height);
+    /// Takes the surface over, which may be null, without copying pixels that are RGBA already.
+    explicit Image(SDL_Surface* surface);
 
-    bool isEmpty() const { return pixels.empty(); }
-    std::size_t pitch() const { return static_cast<std::size_t>(width) * kBytesPerPixel; }
-    std::span<std::uint8_t> row(int y) { return {&pixels[static_cast<std::size_t>(y) * pitch()], pitch()}; }
+    int width() const;
+    int height() const;
+    std::span<std::uint8_t> pixels() const;
+    std::span<std::uint8_t> row(int y) const;
     Colour at(int x, int y) const;
+    /// Null for an empty image.
+    SDL_Surface* surface() const { return surface_.get(); }
+
+private:
+    struct Free {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
 /// Empty when the file is missing, cut short or no picture. Safe from any thread.
 Image decodeImage(const std::string& path);
-
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-/// Lends the pixels to SDL for reading. Null for an empty image.
-Surface viewAsSurface(const Image& image);
 
 /// Returns whether the file was written.
 [[nodiscard]] bool savePng(const Image& image, const std::string& path);

@@ -82,7 +82,7 @@ bool Window::saveFrame(const std::string& path) {
 }
 
 void Window::setIcon(const Image& icon) {
-    if (const Surface surface = viewAsSurface(icon)) SDL_SetWindowIcon(window_.get(), surface.get());
+    if (icon.surface()) SDL_SetWindowIcon(window_.get(), icon.surface());
 }
 
 void Window::followSize() {
