@@ -15,6 +15,7 @@
 #include "surgeries/levels_07_13/glass_removal_surgery.h"
 #include "surgeries/levels_07_13/kidney_stone_surgery.h"
 #include "surgeries/levels_07_13/nose_surgery.h"
+#include "surgeries/levels_00_02/appendix_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -40,6 +41,7 @@ void registerLevels() {
     addLevel<HandSurgery>(4);
     addLevel<EarSurgery>(8);
     addLevel<GlassRemovalSurgery>(9);
+    addLevel<AppendixSurgery>(2);
 }
 
 }  // namespace glovane
