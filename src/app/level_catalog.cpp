@@ -16,6 +16,7 @@
 #include "surgeries/levels_07_13/kidney_stone_surgery.h"
 #include "surgeries/levels_07_13/nose_surgery.h"
 #include "surgeries/levels_00_02/appendix_surgery.h"
+#include "surgeries/levels_07_13/dental_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -33,6 +34,7 @@ void registerLevels() {
     addLevel<HeartSurgery>(1);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
+    addLevel<DentalSurgery>(12);
     addLevel<StomachSurgery>(5);
     addLevel<ScoliosisSurgery>(6);
     addLevel<TonsilSurgery>(7);
