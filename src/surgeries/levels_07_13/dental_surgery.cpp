@@ -17,7 +17,8 @@ constexpr int kWaterPictures = 4;
 
 /// The tools after it keep its anchor, and are drawn to suit.
 Tool suction(Slot* slot, Vec2 arrow) {
-    return {.slot = slot, .picture = "TS_MoveTool5.png", .anchor = Vec2{0.4f, 0.7f}, .guide = arrowHint(arrow)};
+    return {
+        .slot = slot, .picture = "TS_MoveTool5.png", .anchor = Vec2{0.4f, 0.7f}, .guide = arrowHint(arrow)};
 }
 
 Area jawsOfForceps(const Stroke& stroke) {
@@ -144,7 +145,10 @@ void DentalSurgery::rinseTeeth() {
                          return stroke.finger.y < kHighestWaterPipe ? stroke.finger : stroke.held->position();
                      },
                  .guide = arrowHint({465, 217}),
-                 .onPick = [this] { cursor().add<ParticleSystem>("Waterparticle.plist").setPosition({3, 637}); }},
+                 .onPick =
+                     [this] {
+                         cursor().add<ParticleSystem>("Waterparticle.plist").setPosition({3, 637});
+                     }},
         .counts = meets([](const Stroke& stroke) { return Area(stroke.held->position() + kJet); },
                         *mouth_.frontTeeth),
         .moves = (kWaterPictures + 1) * kMovesPerWaterPicture,

@@ -52,7 +52,8 @@ void DentalSurgery::setImplant() {
     };
     mouth_.looseImplant->run(moveTo(0.2f, kScrewHome));
     begin<ReachStep>({
-        .tool = dragged({.part = mouth_.looseImplant, .home = kScrewHome, .arrow = kAboveHole, .handAfter = 0.3f}),
+        .tool = dragged(
+            {.part = mouth_.looseImplant, .home = kScrewHome, .arrow = kAboveHole, .handAfter = 0.3f}),
         .hit = pointsIntoSocket(),
         .onHit = [this] { mouth_.holeRim->show(); },
         .pass = sequence({place({608, 432}), moveBy(0.5f, {0, -40})}),
@@ -63,15 +64,16 @@ void DentalSurgery::setImplant() {
 void DentalSurgery::setCap() {
     mouth_.looseCap->run(moveTo(0.3f, kScrewHome));
     begin<ReachStep>({
-        .tool = dragged({.part = mouth_.looseCap, .home = kScrewHome, .arrow = kAboveHole, .handAfter = 0.5f}),
+        .tool =
+            dragged({.part = mouth_.looseCap, .home = kScrewHome, .arrow = kAboveHole, .handAfter = 0.5f}),
         .hit = meets(heldBox(), *mouth_.brokenTooth),
         .onDone =
             [this] {
                 mouth_.looseCap->setPosition(kParked);
                 mouth_.cap->setScale(1);
                 ToolCmpltPart(0.2f, mouth_.cap->position());
-                mouth_.plug->run(
-                    {delay(0.5f), scaleTo(0, 1), moveBy(0.5f, {0, -1500}), call([this] { takeImpression(); })});
+                mouth_.plug->run({delay(0.5f), scaleTo(0, 1), moveBy(0.5f, {0, -1500}),
+                                  call([this] { takeImpression(); })});
             },
     });
 }
@@ -143,7 +145,8 @@ void DentalSurgery::coverCast() {
 
 void DentalSurgery::capCast() {
     begin<ReachStep>({
-        .tool = dragged({.part = cast_.cap, .home = kCastPartHome, .arrow = kAboveScrewPlace, .hand = {0, -20}}),
+        .tool =
+            dragged({.part = cast_.cap, .home = kCastPartHome, .arrow = kAboveScrewPlace, .hand = {0, -20}}),
         .hit = meets(heldBox(), *cast_.screwPlace),
         .onDone =
             [this] {
@@ -157,7 +160,8 @@ void DentalSurgery::capCast() {
 
 void DentalSurgery::tryToothOn() {
     begin<ReachStep>({
-        .tool = dragged({.part = cast_.tooth, .home = kCastPartHome, .arrow = kAboveScrewPlace, .hand = {0, -20}}),
+        .tool = dragged(
+            {.part = cast_.tooth, .home = kCastPartHome, .arrow = kAboveScrewPlace, .hand = {0, -20}}),
         .hit = meets(heldBox(), *cast_.screwPlace),
         .onHit = [this] { ToolCmpltPart(0.2f, cast_.cap->position()); },
         .pass = sequence({place({615, 383}), delay(0.5f), moveTo(0.5f, kCastPartHome)}),
@@ -177,7 +181,8 @@ void DentalSurgery::glueImplant() {
         setNewTooth();
     };
     begin<ReachStep>({
-        .tool = dragged({.part = mouth_.glueBottle, .home = kGlueHome, .arrow = kAboveImplant, .hand = {0, -20}}),
+        .tool =
+            dragged({.part = mouth_.glueBottle, .home = kGlueHome, .arrow = kAboveImplant, .hand = {0, -20}}),
         .hit = meets(heldBox(), *mouth_.cap),
         .pass = together({moveTo(0.5f, {449, 456}), rotateTo(0.5f, 90)}),
         .onDone =
