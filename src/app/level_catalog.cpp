@@ -17,6 +17,7 @@
 #include "surgeries/levels_07_13/nose_surgery.h"
 #include "surgeries/levels_00_02/appendix_surgery.h"
 #include "surgeries/levels_07_13/dental_surgery.h"
+#include "surgeries/levels_00_02/knee_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -31,6 +32,7 @@ void addLevel(int index) {
 
 void registerLevels() {
     // Each line stands alone, so their order does not matter.
+    addLevel<KneeSurgery>(0);
     addLevel<HeartSurgery>(1);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
