@@ -136,6 +136,7 @@ TEST(Replay, NamesTheLineAndWhatItFound) {
         {"launch\ndrag 1 2 0", "toy.play:2: expected `drag X Y [STEP]`"},
         {"launch\nwait nan", "toy.play:2: expected `wait S`"},
         {"launch\nshot a\nshot a", "toy.play:3: line 2 already takes a shot called a"},
+        {"launch\nplay toy.play", "toy.play:2: expected `play` and another script"},
         {"launch\ntap hint", "toy.play:2: tap hint: expected a hint, found none"},
         {"launch\ndrag 9 9", "expected the finger down, found it up"},
         {"level 10\nexpect scene Knee", "toy.play:2: expect scene Knee: expected Knee, found ToySurgery"},

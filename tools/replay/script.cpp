@@ -146,6 +146,17 @@ bool addCommand(Script& script, Command command, bool hasStarted) {
     return verb != Verb::Seed;
 }
 
+/// `play FILE` stands for that script's lines, without its start and its shots.
+void addPlayedScript(Script& script, Words words, int line) {
+    const std::filesystem::path own = script.path;
+    if (words.size() != 2 || words[1] == own.filename())
+        throw PlayFailure("expected `play` and another script");
+    for (Command& command : readScript(own.parent_path() / words[1]).commands) {
+        command.line = line;
+        if (command.verb != Verb::Shot) script.commands.push_back(std::move(command));
+    }
+}
+
 }  // namespace
 
 std::string Command::text() const {
@@ -175,6 +186,10 @@ Script parseScript(std::string path, std::string_view text) {
         const auto words = wordsOf(line);
         if (words.empty()) continue;
         try {
+            if (hasStarted && words[0] == "play") {
+                addPlayedScript(script, words, number);
+                continue;
+            }
             Command command = parseCommand(words);
             command.line = number;
             hasStarted = addCommand(script, std::move(command), hasStarted);
