@@ -7,11 +7,12 @@
 namespace glovane {
 namespace {
 
-const Points kAntisepticPoints = {{332, 270}, {348, 209}, {375, 151}, {410, 95},  {457, 49},  {523, 54},  {484, 106},
-                                  {444, 158}, {416, 219}, {398, 282}, {439, 337}, {468, 278}, {489, 216}, {529, 156},
-                                  {567, 106}, {497, 376}, {522, 316}, {548, 255}, {588, 195}, {628, 135}, {634, 73},
-                                  {702, 113}, {682, 181}, {642, 241}, {602, 301}, {571, 362}, {561, 413}, {630, 393},
-                                  {659, 334}, {696, 280}, {738, 227}, {749, 166}, {799, 196}};
+const Points kAntisepticPoints = {{332, 270}, {348, 209}, {375, 151}, {410, 95},  {457, 49},  {523, 54},
+                                  {484, 106}, {444, 158}, {416, 219}, {398, 282}, {439, 337}, {468, 278},
+                                  {489, 216}, {529, 156}, {567, 106}, {497, 376}, {522, 316}, {548, 255},
+                                  {588, 195}, {628, 135}, {634, 73},  {702, 113}, {682, 181}, {642, 241},
+                                  {602, 301}, {571, 362}, {561, 413}, {630, 393}, {659, 334}, {696, 280},
+                                  {738, 227}, {749, 166}, {799, 196}};
 const Points kMarkerDots = {{347, 310}, {381, 318}, {418, 323}, {455, 327}, {429, 329}, {531, 331},
                             {570, 331}, {609, 331}, {648, 331}, {686, 330}, {724, 330}, {763, 327}};
 const Points kIncision = {{330, 309}, {421, 329}, {514, 331}, {600, 329}, {675, 327}, {725, 326}, {728, 329}};
@@ -59,10 +60,13 @@ void KneeSurgery::cleanKnee() {
         .checkpoints = boxesAround(kAntisepticPoints, pad(kReach.value())),
         .radius = 30,
         .onCheckpoint = [this](int) { leg_.washOutline->hide(); },
-        .onDone = [this] {
-            ToolCmpltPart(0.2f, leg_.washOutline->position());
-            busyFor(1.0f, [this] { ChangeView(*draped_.view, [this] { busyFor(0.3f, [this] { markKnee(); }); }); });
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.2f, leg_.washOutline->position());
+                busyFor(1.0f, [this] {
+                    ChangeView(*draped_.view, [this] { busyFor(0.3f, [this] { markKnee(); }); });
+                });
+            },
     });
 }
 
@@ -74,10 +78,11 @@ void KneeSurgery::markKnee() {
         .guideLine = draped_.guideLine,
         .line = draped_.markerLine,
         .bar = {.share = 8.33f},
-        .onDone = [this] {
-            ToolCmpltPart(0.2f, draped_.markerLine->position());
-            openKnee();
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.2f, draped_.markerLine->position());
+                openKnee();
+            },
     });
 }
 
@@ -93,18 +98,19 @@ void KneeSurgery::openKnee() {
         .order = CutStep::Order::ListedInRuns,
         .firstMarkOnlyBleeds = true,
         .wound = {draped_.openingCut, "KS_S_CutterCutAnim%d.png"},
-        .onDone = [this] {
-            ToolCmpltPart(0.2f, draped_.openingCut->position());
-            draped_.openingCut->hide();
-            draped_.blood->show();
-            draped_.incision->show();
-            busyFor(1.0f, [this] {
-                ChangeView(*joint_.view, [this] {
-                    slidingLayer_->setPosition(kParked);
-                    drillGuideHole();
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.2f, draped_.openingCut->position());
+                draped_.openingCut->hide();
+                draped_.blood->show();
+                draped_.incision->show();
+                busyFor(1.0f, [this] {
+                    ChangeView(*joint_.view, [this] {
+                        slidingLayer_->setPosition(kParked);
+                        drillGuideHole();
+                    });
                 });
-            });
-        },
+            },
     });
 }
 
@@ -124,10 +130,11 @@ void KneeSurgery::wipeWound() {
         .fades = {{draped_.blood, -1}},
         .reddens = 1,
         .bar = {.share = 0.4f},
-        .onDone = [this] {
-            ToolCmpltPart(0.1f, draped_.blood->position());
-            stitchWound();
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.1f, draped_.blood->position());
+                stitchWound();
+            },
     });
 }
 
@@ -142,10 +149,11 @@ void KneeSurgery::stitchWound() {
         .marks = boxesAround(kStitches, pad(0.18f)),
         .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 0},
         .wound = {draped_.incision, "KS_StitchCut_%d.png"},
-        .onDone = [this] {
-            ToolCmpltPart(0.1f, draped_.incision->position());
-            endWithStory();
-        },
+        .onDone =
+            [this] {
+                ToolCmpltPart(0.1f, draped_.incision->position());
+                endWithStory();
+            },
     });
 }
 

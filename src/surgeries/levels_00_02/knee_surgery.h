@@ -6,7 +6,8 @@
 
 namespace glovane {
 
-/// Level 0: the knee is opened, its worn surfaces are sawn off, three implants are cemented in, and it is closed again.
+/// Level 0: the knee is opened, its worn surfaces are sawn off, three implants are cemented in, and it is
+/// closed again.
 class KneeSurgery : public SurgeryScene {
 public:
     static std::unique_ptr<Scene> createScene() { return sceneWith<KneeSurgery>(); }
@@ -32,7 +33,8 @@ private:
     void createKneeMachine();
     void createImplants();
 
-    // The operation, in order. The work on the skin is in knee_surgery.cpp, the rest in knee_surgery_joint.cpp.
+    // The operation, in order. The work on the skin is in knee_surgery.cpp, the rest in
+    // knee_surgery_joint.cpp.
     void cleanKnee();
     void markKnee();
     void openKnee();

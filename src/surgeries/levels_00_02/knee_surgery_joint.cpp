@@ -24,7 +24,8 @@ const Points kCutterStations[] = {
 /// A slice is lifted to here while it is sawn, so that the blade slides under it.
 constexpr int kAboveBlades = 12;
 
-const Points kKeelPoints = {{639, 230}, {656, 229}, {672, 226}, {649, 214}, {640, 199}, {665, 243}, {675, 258}};
+const Points kKeelPoints = {{639, 230}, {656, 229}, {672, 226}, {649, 214},
+                            {640, 199}, {665, 243}, {675, 258}};
 const Points kCementPoints = {{638, 450}, {687, 428}, {716, 395}, {679, 390}, {643, 411}, {545, 410},
                               {508, 386}, {467, 363}, {428, 337}, {468, 314}, {509, 344}, {550, 376},
                               {518, 303}, {558, 339}, {595, 372}, {520, 260}, {540, 231}, {529, 191},
@@ -39,7 +40,8 @@ Tool drill(Slot* slot) {
             .animation = repeatForever(animate(0.1f, numbered("KS_UseDrillMachine%d.png", 1, 2)))};
 }
 
-/// The saw has no picture in the hand: the finger pushes blades that lie on the bone, as a dragging hand shows.
+/// The saw has no picture in the hand: the finger pushes blades that lie on the bone, as a dragging hand
+/// shows.
 Tool saw(Slot* slot, Vec2 from, Vec2 to, Callback onPick) {
     return {.slot = slot,
             .onLift = Tool::OnLift::StaysInHand,
@@ -60,20 +62,23 @@ void KneeSurgery::drillGuideHole() {
     begin<ReachStep>({
         .tool = tool,
         .hit = meets(tipBox({-271, 19}, pad(0.2f)), Rect::around(kGuideHole, pad(0.2f))),
-        .onHit = [this, stroke] {
-            joint_.hole->show();
-            joint_.boneOverBit->show();
-            joint_.drillArrow->hide();
-            busyFor(4.0f);
-            addSharesInTime(4, stroke, 25);
-        },
-        .pass = sequence({place({826, 261}), repeat(2, sequence({moveTo(stroke, {765, 233}), moveTo(stroke, {808, 260})}))}),
+        .onHit =
+            [this, stroke] {
+                joint_.hole->show();
+                joint_.boneOverBit->show();
+                joint_.drillArrow->hide();
+                busyFor(4.0f);
+                addSharesInTime(4, stroke, 25);
+            },
+        .pass = sequence({place({826, 261}),
+                          repeat(2, sequence({moveTo(stroke, {765, 233}), moveTo(stroke, {808, 260})}))}),
         .bar = {.share = 0, .hidesAfter = std::nullopt},
-        .onDone = [this, stroke] {
-            ToolCmpltPart(0.2f, joint_.hole->position());
-            joint_.boneOverBit->hide();
-            mountMachine(stroke);
-        },
+        .onDone =
+            [this, stroke] {
+                ToolCmpltPart(0.2f, joint_.hole->position());
+                joint_.boneOverBit->hide();
+                mountMachine(stroke);
+            },
     });
 }
 
@@ -115,19 +120,24 @@ void KneeSurgery::hammerPins() {
         .order = SitesStep::Order::Any,
         .arrow = kArrowAbove,
         .touchLock = 4.5f,
-        .onHit = [this, swing](int) { after(0.6f * swing, [this, swing] { addSharesInTime(4, 0.8f * swing, 12.5f); }); },
+        .onHit =
+            [this, swing](int) {
+                after(0.6f * swing, [this, swing] { addSharesInTime(4, 0.8f * swing, 12.5f); });
+            },
         .pass = [this, swing](int pin) { return strike(pin, swing); },
-        .onSiteDone = [=, this](int pin) {
-            ToolCmpltPart(0.4f * swing, kPinHeads[pin] + kPinSinks * 2);
-            if (++pinsDriven_ == 1 && pin == 0) hints().show(arrowHint(kPinHeads[1] + kArrowAbove));
-        },
+        .onSiteDone =
+            [=, this](int pin) {
+                ToolCmpltPart(0.4f * swing, kPinHeads[pin] + kPinSinks * 2);
+                if (++pinsDriven_ == 1 && pin == 0) hints().show(arrowHint(kPinHeads[1] + kArrowAbove));
+            },
         .bar = {.share = 0},
-        .onDone = [this] {
-            cursor().setScale(1);
-            for (MSSprite* part : machine_.alignmentParts) part->setOpacity(0);
-            busyFor(1.0f);
-            sawThighBone();
-        },
+        .onDone =
+            [this] {
+                cursor().setScale(1);
+                for (MSSprite* part : machine_.alignmentParts) part->setOpacity(0);
+                busyFor(1.0f);
+                sawThighBone();
+            },
     });
 }
 
@@ -139,12 +149,13 @@ Action KneeSurgery::strike(int pin, float swing) {
         return together({rotateTo(0.6f * swing, angle), call(sinkPin)});
     };
     const bool isFirstPin = pin == 0;
-    return sequence({place(kStrikePoints[pin]), delay(0.6f * swing), rotateTo(0.8f * swing, 10), blow(353, 0.2f),
-                     delay(0.2f * swing), rotateTo(0.8f * swing, isFirstPin ? 10 : 7),
+    return sequence({place(kStrikePoints[pin]), delay(0.6f * swing), rotateTo(0.8f * swing, 10),
+                     blow(353, 0.2f), delay(0.2f * swing), rotateTo(0.8f * swing, isFirstPin ? 10 : 7),
                      blow(350, isFirstPin ? 0.4f : 0.2f), rotateTo(0.2f * swing, 0)});
 }
 
-void KneeSurgery::pushBlade(MSSprite& blade, const Points& stations, float seconds, SitesStep::Options options) {
+void KneeSurgery::pushBlade(MSSprite& blade, const Points& stations, float seconds,
+                            SitesStep::Options options) {
     options.sites = Areas(stations.size(), Area(blade));
     options.onHit = [&blade, stations, seconds](int push) { blade.run(moveTo(seconds, stations[push])); };
     options.pass = [seconds](int) { return delay(seconds); };
@@ -159,16 +170,18 @@ void KneeSurgery::sawThighBone() {
         joint_.endSlice->setZOrder(kAboveBlades);
         joint_.hole->hide();
     };
-    pushBlade(*machine_.blade, kBladeStations, push, {
-        .tool = saw(joint_.sawSlot, {521, 375}, {595, 420}, fitBlade),
-        .bar = {.hidesAfter = std::nullopt},
-        .onDone = [this] {
-            machine_.blade->hide();
-            joint_.endSlice->hide();
-            ToolCmpltPart(0.01f, joint_.endSlice->position());
-            swapMachineForGuide();
-        },
-    });
+    pushBlade(*machine_.blade, kBladeStations, push,
+              {
+                  .tool = saw(joint_.sawSlot, {521, 375}, {595, 420}, fitBlade),
+                  .bar = {.hidesAfter = std::nullopt},
+                  .onDone =
+                      [this] {
+                          machine_.blade->hide();
+                          joint_.endSlice->hide();
+                          ToolCmpltPart(0.01f, joint_.endSlice->position());
+                          swapMachineForGuide();
+                      },
+              });
 }
 
 void KneeSurgery::swapMachineForGuide() {
@@ -179,9 +192,9 @@ void KneeSurgery::swapMachineForGuide() {
     machine_.body->run(slideLeft);
     joint_.cutEdge->after(0.9f, [this] { joint_.cutEdge->show(); });
     joint_.guide->run({slideLeft, call([this] {
-        hideBarAfter(0.5f);
-        trimWith(kFrontCutter);
-    })});
+                           hideBarAfter(0.5f);
+                           trimWith(kFrontCutter);
+                       })});
 }
 
 void KneeSurgery::trimWith(int cutter) {
@@ -198,11 +211,12 @@ void KneeSurgery::trimWith(int cutter) {
         blade.show();
         joint_.sawSlot->showActive();
     }
-    pushBlade(blade, kCutterStations[cutter], 0.4f, {
-        .tool = tool,
-        .bar = {.share = 8.33f, .resets = isFirst, .hidesAfter = std::nullopt},
-        .onDone = [this, cutter] { finishCutter(cutter); },
-    });
+    pushBlade(blade, kCutterStations[cutter], 0.4f,
+              {
+                  .tool = tool,
+                  .bar = {.share = 8.33f, .resets = isFirst, .hidesAfter = std::nullopt},
+                  .onDone = [this, cutter] { finishCutter(cutter); },
+              });
 }
 
 void KneeSurgery::finishCutter(int cutter) {
@@ -210,19 +224,19 @@ void KneeSurgery::finishCutter(int cutter) {
     joint_.slices[cutter]->hide();
     ToolCmpltPart(0.01f, joint_.slices[cutter]->position());
     switch (cutter) {
-    case kFrontCutter:
-        hideBarAfter(0.5f);
-        return trimWith(kBackCutter);
-    case kBackCutter:
-        joint_.cutEdge->hide();
-        joint_.guide->run({moveBy(0.4f, {0, 700}), call([this] { trimWith(kShinCutter); })});
-        return;
-    case kShinCutter:
-        return trimWith(kKneecapCutter);
-    case kKneecapCutter:
-        hideBarAfter(0.5f);
-        joint_.sawSlot->showIdle();
-        return drillKeelSlot();
+        case kFrontCutter:
+            hideBarAfter(0.5f);
+            return trimWith(kBackCutter);
+        case kBackCutter:
+            joint_.cutEdge->hide();
+            joint_.guide->run({moveBy(0.4f, {0, 700}), call([this] { trimWith(kShinCutter); })});
+            return;
+        case kShinCutter:
+            return trimWith(kKneecapCutter);
+        case kKneecapCutter:
+            hideBarAfter(0.5f);
+            joint_.sawSlot->showIdle();
+            return drillKeelSlot();
     }
 }
 
@@ -239,16 +253,20 @@ void KneeSurgery::drillKeelSlot() {
         .surface = keel_.surface,
         .cover = {keel_.bone},
         .reveals = {keel_.slot, keel_.outline},
-        .brush = {.picture = "KS_DrillEraseDummy.png", .offset = {140, -25}, .blend = Blend::EraseByColour, .flipped = true},
+        .brush = {.picture = "KS_DrillEraseDummy.png",
+                  .offset = {140, -25},
+                  .blend = Blend::EraseByColour,
+                  .flipped = true},
         .checkpoints = boxesAround(kKeelPoints, pad(0.1f)),
         .radius = 2,
         .bar = {.share = 100.f / 6},
-        .onDone = [this, bringImplants] {
-            keel_.outline->hide();
-            ToolCmpltPart(0.1f, keel_.outline->position());
-            joint_.panel->run(moveBy(0.5f, {1000, 0}));
-            busyFor(1.0f, bringImplants);
-        },
+        .onDone =
+            [this, bringImplants] {
+                keel_.outline->hide();
+                ToolCmpltPart(0.1f, keel_.outline->position());
+                joint_.panel->run(moveBy(0.5f, {1000, 0}));
+                busyFor(1.0f, bringImplants);
+            },
     });
 }
 
@@ -267,12 +285,13 @@ void KneeSurgery::spreadCement() {
         .brush = {.scale = 0.25f, .offset = {258, 100}, .blend = Blend::EraseByColour},
         .checkpoints = boxesAround(kCementPoints, pad(0.25f)),
         .bar = {.share = 100.f / 30 - 1, .icon = "KS_panelToolCement_Off.png", .fillsAtEnd = true},
-        .onDone = [this] {
-            implants_.cementGun->show();
-            ToolCmpltPart(0.1f, implants_.cement->position());
-            busyFor(1.0f);
-            setImplant(0);
-        },
+        .onDone =
+            [this] {
+                implants_.cementGun->show();
+                ToolCmpltPart(0.1f, implants_.cement->position());
+                busyFor(1.0f);
+                setImplant(0);
+            },
     });
 }
 
@@ -283,13 +302,14 @@ void KneeSurgery::setImplant(int implant) {
                  .picture = numbered("StillToolUse%d.png", implant + 1),
                  .guide = arrowHint(placed.position())},
         .hit = meets(heldBox(), Rect::around(placed.position(), square(30))),
-        .onDone = [this, implant, &placed] {
-            placed.show();
-            ToolCmpltPart(0.1f, placed.position());
-            if (&placed != implants_.placed.back()) return setImplant(implant + 1);
-            implants_.panel->run({delay(0.5f), moveBy(0.5f, {-500, 0})});
-            busyFor(1.0f, [this] { returnToSkin(); });
-        },
+        .onDone =
+            [this, implant, &placed] {
+                placed.show();
+                ToolCmpltPart(0.1f, placed.position());
+                if (&placed != implants_.placed.back()) return setImplant(implant + 1);
+                implants_.panel->run({delay(0.5f), moveBy(0.5f, {-500, 0})});
+                busyFor(1.0f, [this] { returnToSkin(); });
+            },
     });
 }
 

@@ -89,7 +89,8 @@ void KneeSurgery::createBones() {
 
     joint_.hole = &addSprite(view, "KS_BoneHole.png", {415, 276}, {.z = 11, .hidden = true});
     joint_.boneOverBit = &addSprite(playLayer(), "KS_BoneUpForHole.png", kBones, {.z = 52, .hidden = true});
-    joint_.drillArrow = &addSprite(*this, "HS_SArrowIndi.png", {549, 338}, {.z = 100, .rotation = 17, .hidden = true});
+    joint_.drillArrow =
+        &addSprite(*this, "HS_SArrowIndi.png", {549, 338}, {.z = 100, .rotation = 17, .hidden = true});
     joint_.drillArrow->run(bobbing(0.2f, {549, 338}, {549, 348}));
 }
 
