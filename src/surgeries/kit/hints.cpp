@@ -24,6 +24,17 @@ Hint slideHint(float delay, Vec2 from, Vec2 to, int seconds) {
     };
 }
 
+Hint slideAcross(const Node& picture, Vec2 direction) {
+    const Vec2 middle = picture.position() - Vec2{50, 0};
+    const Vec2 half = picture.contentSize().centre();
+    const Vec2 reach{half.x * direction.x, half.y * direction.y};
+    return slideHint(0.1f, middle - reach, middle + reach, 1);
+}
+
+Hint pulseHint(Vec2 point) {
+    return [=](Hints& hints) { hints.arrows().ShowTapHintArrow(point, 0, 0.1f); };
+}
+
 Hint later(float seconds, Hint hint) {
     return [seconds, hint = std::move(hint)](Hints& hints) { hints.showAfter(seconds, hint); };
 }

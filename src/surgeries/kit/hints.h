@@ -20,6 +20,10 @@ Hint tapHint(Area where, std::optional<float> delay = {});
 Hint arrowHint(Vec2 point);
 /// A hand that slides for ever. It is drawn 50 units to the right of both points.
 Hint slideHint(float delay, Vec2 from, Vec2 to, int seconds);
+/// A hand that slides from edge to edge of a picture. `direction` is -1, 0 or 1 on each axis.
+Hint slideAcross(const Node& picture, Vec2 direction);
+/// An arrow that grows and shrinks at the point.
+Hint pulseHint(Vec2 point);
 /// The hint after a wait that any pick or work cuts short.
 Hint later(float seconds, Hint hint);
 Hint noHint();

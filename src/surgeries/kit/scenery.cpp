@@ -16,6 +16,10 @@ MSSprite& addSprite(Node& parent, std::string_view picture, Vec2 position, const
     return sprite;
 }
 
+MSSprite& addSprite(Node& parent, const Placed& placed, const Look& look) {
+    return addSprite(parent, placed.picture, placed.position, look);
+}
+
 BarTimer& addBar(Node& parent, std::string_view picture, Vec2 position, BarGrowth growth, int z) {
     BarTimer& bar = parent.addChild(std::make_unique<BarTimer>(getSpriteFrame(picture), growth), z);
     bar.setPosition(position);

@@ -26,6 +26,12 @@ struct Look {
 
 inline constexpr Look kHidden{.hidden = true};
 
+struct Placed {
+    std::string picture;
+    Vec2 position = kCentre;
+};
+
+MSSprite& addSprite(Node& parent, const Placed& placed, const Look& look = {});
 MSSprite& addSprite(Node& parent, std::string_view picture, Vec2 position = kCentre, const Look& look = {});
 /// An empty bar over the picture, such as a marker line that grows as it is drawn.
 BarTimer& addBar(Node& parent, std::string_view picture, Vec2 position, BarGrowth growth, int z = 0);

@@ -22,6 +22,7 @@ struct Tool {
     enum class OnLift {
         GoesBack,        ///< To its slot or its home.
         StaysInHand,     ///< The next touch goes on with it, wherever it lands.
+        SeemsToGoBack,   ///< It shows in its slot again, but the next stroke goes on with it.
         StaysWhereLeft,  ///< A part lies there until it is picked again.
     };
 

@@ -114,8 +114,10 @@ void ToolStep::playPass(const Action& pass, Callback then) {
 
 void ToolStep::touchEnded() {
     if (!isInHand() || isPassing_) return;
-    if (tool_.onLift != Tool::OnLift::StaysInHand) return release();
-    if (level_.traits().repeatsGuide) {
+    if (tool_.onLift != Tool::OnLift::StaysInHand) {
+        release();
+        if (tool_.onLift == Tool::OnLift::SeemsToGoBack) level_.takeInHand(*this);
+    } else if (level_.traits().repeatsGuide) {
         level_.hints().showAfter(level_.traits().reminderDelay, [this](Hints&) { showGuide(); });
     }
 }

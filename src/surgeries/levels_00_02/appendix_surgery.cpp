@@ -16,28 +16,6 @@ const Points kRoot = {{756, 221}, {769, 193}, {792, 171}};
 const Points kStumpEntries = {{696, 138}, {701, 125}, {715, 115}};
 const Points kStumpExits = {{814, 280}, {819, 268}, {829, 260}};
 
-/// A step whose tool is seen to go back to its slot at a lift, but which the next stroke goes on with anyway.
-template <class S>
-class Resumable : public S {
-public:
-    using S::S;
-
-    void touchEnded() override {
-        if (this->level_.stepInHand() != this) return;
-        this->release();
-        this->level_.takeInHand(*this);
-    }
-};
-
-enum class Way { Down = -1, Up = 1 };
-
-/// A hand that slides from corner to corner of the slanting line.
-Hint slideAlong(const Node& line, Way way) {
-    const Vec2 middle = line.position() - Vec2{50, 0};
-    const Vec2 half = line.contentSize().centre() * static_cast<float>(way);
-    return slideHint(0.1f, middle - half, middle + half, 1);
-}
-
 /// Tweezers are two pictures, so that they can hold something between them.
 Tool tweezers(SurgeryScene& level, Slot* slot, bool fromAbove, Vec2 arrow) {
     const auto addFront = [&level, fromAbove] {
@@ -56,6 +34,28 @@ Tool tweezers(SurgeryScene& level, Slot* slot, bool fromAbove, Vec2 arrow) {
 
 }  // namespace
 
+StoryIncision::Values AppendixSurgery::bellyIncision() {
+    return {
+        .marking = {.guideLine = {"AS_TMarkerIndi.png", {527, 280}},
+                    .ink = {"AS_TMarkerSign.png", {524, 280}},
+                    .growth = kRightToLeft,
+                    .dots = boxesAround(kMarkerDots, pad(0.18f)),
+                    .direction = kLeft + kDown},
+        .wound =
+            {{536, 265}, "AS_CutBlood.png", "AS_CutterCut.png", "AS_CutAnim%d.png", "AS_StitchCut_%d.png"},
+        .cut = {.scalpel = {.rotation = 347, .scale = 0.7f, .onLift = Tool::OnLift::SeemsToGoBack},
+                .tip = tipBox({-79, -121}, pad(0.2f)),
+                .marks = boxesAround(kIncision, pad(0.18f)),
+                .direction = kRight + kUp},
+        .wipe = {.cotton = {.rotation = 0}, .area = Rect{436, 232, 225, 140}},
+        .stitching = {.needle = {.rotation = 255, .appears = Tool::Appears::AtFirstMove},
+                      .tip = tipBox({-89, -13}, pad(0.25f)),
+                      .marks = boxesAround(kStitches, pad(0.18f)),
+                      .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 332},
+                      .sparkleAfter = 0.1f},
+    };
+}
+
 AppendixSurgery::AppendixSurgery() : SurgeryScene(2) {
     createFirstView();
     createSecondView();
@@ -65,59 +65,16 @@ AppendixSurgery::AppendixSurgery() : SurgeryScene(2) {
 }
 
 void AppendixSurgery::cleanBelly() {
-    begin<Resumable<EraseStep>>({
-        .tool = spiritCotton(belly_.panel->slot(0), *belly_.spirit),
-        .surface = belly_.surface,
-        .cover = {belly_.drySkin},
-        .reveals = {belly_.spirit},
-        .brush = {.blend = Blend::EraseByColour},
-        .checkpoints = boxesAround(kSpiritPoints, pad(0.18f)),
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, belly_.spirit->position());
-                busyFor(1.0f, [this] { markBelly(); });
-            },
-    });
-}
-
-void AppendixSurgery::markBelly() {
-    begin<MarkerStep>({
-        .tool = marker(belly_.panel->slot(1), slideAlong(*belly_.guideLine, Way::Down)),
-        .dots = boxesAround(kMarkerDots, pad(0.18f)),
-        .guideLine = belly_.guideLine,
-        .line = belly_.markerLine,
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.2f, belly_.markerLine->position());
-                busyFor(0.8f, [this] { openBelly(); });
-            },
-    });
+    const Tool cotton{.slot = belly_.panel->slot(0),
+                      .onLift = Tool::OnLift::SeemsToGoBack,
+                      .guide = pulseHint(belly_.antiseptic.stain->position())};
+    rubAntiseptic(*this, belly_.antiseptic, cotton, boxesAround(kSpiritPoints, pad(0.18f)),
+                  [this] { openBelly(); });
 }
 
 void AppendixSurgery::openBelly() {
-    const auto goInside = [this] {
+    belly_.incision->open(belly_.panel->slot(1), belly_.panel->slot(2), [this] {
         ChangeView(*intestine_.view, [this] { busyFor(0.5f, [this] { gripBowel(); }); });
-    };
-    begin<Resumable<CutStep>>({
-        .tool = {.slot = belly_.panel->slot(2),
-                 .picture = "KS_ScapleUSE.png",
-                 .rotation = 347,
-                 .scale = 0.7f,
-                 .guide = slideAlong(*belly_.guideLine, Way::Up)},
-        .probe = tipBox({-79, -121}, pad(0.2f)),
-        .marks = boxesAround(kIncision, pad(0.18f)),
-        .order = CutStep::Order::ListedInRuns,
-        .firstMarkOnlyBleeds = true,
-        .wound = {belly_.openingCut, "AS_CutAnim%d.png"},
-        .onDone =
-            [this, goInside] {
-                ToolCmpltPart(0.2f, belly_.openingCut->position());
-                cursor().setScale(1);
-                belly_.blood->show();
-                belly_.incision->show();
-                belly_.openingCut->hide();
-                busyFor(1.0f, goInside);
-            },
     });
 }
 
@@ -202,44 +159,10 @@ void AppendixSurgery::returnToBelly() {
     ChangeView(*belly_.view, [this] {
         belly_.suturePanel->setPosition(belly_.panel->position());
         belly_.panel->setPosition(kParked);
-        belly_.markerLine->hide();
-        belly_.spirit->hide();
-        busyFor(0.5f, [this] { wipeWound(); });
-    });
-}
-
-void AppendixSurgery::wipeWound() {
-    begin<RubStep>({
-        .tool = {.slot = belly_.suturePanel->slot(0), .picture = "KS_CottonClean.png", .rotation = 0},
-        .counts = both(fingerIn(*belly_.blood), fingerIn(Rect{436, 232, 225, 140})),
-        .moves = 254,
-        .fades = {{belly_.blood, -1}},
-        .reddens = 1,
-        .bar = {.share = 0.4f},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, belly_.blood->position());
-                stitchWound();
-            },
-    });
-}
-
-void AppendixSurgery::stitchWound() {
-    begin<StitchStep>({
-        .tool = {.slot = belly_.suturePanel->slot(3),
-                 .picture = "KS_Soy.png",
-                 .rotation = 255,
-                 .appears = Tool::Appears::AtFirstMove},
-        .probe = tipBox({-89, -13}, pad(0.25f)),
-        .marks = boxesAround(kStitches, pad(0.18f)),
-        .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 332},
-        .wound = {belly_.incision, "AS_StitchCut_%d.png"},
-        .bar = {.share = 16.67f},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, belly_.incision->position());
-                endWithStory();
-            },
+        belly_.incision->hideInk();
+        belly_.antiseptic.stain->hide();
+        busyFor(0.5f,
+                [this] { belly_.incision->close(belly_.suturePanel->slot(0), belly_.suturePanel->slot(3)); });
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "surgeries/levels_00_02/white_cell_quiz.h"
-#include "surgeries/operation.h"
+#include "surgeries/steps/story_incision.h"
 
 namespace glovane {
 
@@ -30,18 +30,14 @@ private:
 
     // The operation, in order.
     void cleanBelly();
-    void markBelly();
     void openBelly();
     void gripBowel();
     void liftAppendix();
     void cutAppendixOff();
     void closeStump();
     void returnToBelly();
-    void wipeWound();
-    void stitchWound();
 
-    /// The cotton with spirit, and a pulsing arrow on the stain that it will leave.
-    static Tool spiritCotton(Slot* slot, const Node& stain);
+    static StoryIncision::Values bellyIncision();
 
     struct {
         ToolPanel* panel;
@@ -67,14 +63,8 @@ private:
         Layer* view;
         ToolPanel* panel;
         ToolPanel* suturePanel;
-        MSSprite* drySkin;
-        MSSprite* spirit;
-        EraseSurface* surface;
-        MSSprite* guideLine;
-        BarTimer* markerLine;
-        MSSprite* blood;
-        MSSprite* incision;
-        MSSprite* openingCut;
+        Antiseptic antiseptic;
+        std::optional<StoryIncision> incision;
     } belly_{};
 
     struct {

@@ -47,19 +47,14 @@ void AppendixSurgery::createSecondView() {
 }
 
 void AppendixSurgery::createThirdView() {
-    constexpr Vec2 kWound{536, 265};
     Layer& view = addView();
     belly_.view = &view;
     addSprite(view, "AS_TBG.png");
     belly_.panel = &addPanel(view, {.position = {1065, 216}}, kBellySlots);
-    belly_.drySkin = &addSprite(view, "AS_T_SpiritBG.png", kCentre, kHidden);
-    belly_.spirit = &addSprite(view, "AS_T_SpiritIMG.png", {528, 286}, kHidden);
-    belly_.surface = &addEraseSurface(view, 3);
-    belly_.guideLine = &addSprite(view, "AS_TMarkerIndi.png", {527, 280}, kHidden);
-    belly_.markerLine = &addBar(view, "AS_TMarkerSign.png", {524, 280}, kRightToLeft);
-    belly_.blood = &addSprite(view, "AS_CutBlood.png", kWound, kHidden);
-    belly_.incision = &addSprite(view, "AS_CutterCut.png", kWound, kHidden);
-    belly_.openingCut = &addSprite(view, "AS_CutAnim0.png", kWound);
+    belly_.antiseptic = {.drySkin = &addSprite(view, "AS_T_SpiritBG.png", kCentre, kHidden),
+                         .stain = &addSprite(view, "AS_T_SpiritIMG.png", {528, 286}, kHidden),
+                         .surface = &addEraseSurface(view, 3)};
+    belly_.incision.emplace(*this, view, bellyIncision());
     belly_.suturePanel = &addPanel(view, {.position = {2065, 216}}, kBellySlots);
 }
 

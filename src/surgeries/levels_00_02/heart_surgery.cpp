@@ -29,14 +29,35 @@ Tool scalpel(Slot* slot, Hint guide) {
             .guide = std::move(guide)};
 }
 
-/// A hand that slides down the line.
-Hint slideDown(const Node& line) {
-    const Vec2 middle = line.position() - Vec2{50, 0};
-    const Vec2 half{0, line.contentSize().height / 2};
-    return slideHint(0.1f, middle + half, middle - half, 1);
-}
-
 }  // namespace
+
+StoryIncision::Values HeartSurgery::chestIncision() {
+    return {
+        .marking = {.guideLine = {"HS_MarkerLine.png", {569, 283}},
+                    .ink = {"HS_MarkerSign.png", {570, 281}},
+                    .growth = kTopToBottom,
+                    .dots = boxesAround(kMarkerDots, pad(0.2f)),
+                    .direction = kDown},
+        .wound = {{570, 288},
+                  "HS_CutterCutBlood.png",
+                  "HS_CutterCut.png",
+                  "HS_CutAnim%d.png",
+                  "HS_StitchCut%d.png"},
+        .cut = {.scalpel = scalpel(nullptr, {}),
+                .tip = tipBox(kScalpelTip, pad(0.2f)),
+                .marks = boxesAround(kIncision, pad(0.3f)),
+                .direction = kDown},
+        .wipe = {.cotton = {.anchor = Vec2{0.5f, 0.5f}},
+                 .probe = heldBox(),
+                 .area = Rect{522, 96, 90, 390},
+                 .sparkleAfter = 0.2f},
+        .stitching = {.needle = {.rotation = 233},
+                      .tip = tipBox({-80, -44}, pad(0.25f)),
+                      .marks = boxesAround(kStitches, pad(0.18f)),
+                      .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 325},
+                      .sparkleAfter = 0.2f},
+    };
+}
 
 HeartSurgery::HeartSurgery() : SurgeryScene(1) {
     CreateFirstView();
@@ -45,53 +66,13 @@ HeartSurgery::HeartSurgery() : SurgeryScene(1) {
 }
 
 void HeartSurgery::cleanChest() {
-    begin<EraseStep>({
-        .tool = {.slot = chest_.panel->slot(0), .picture = "KS_CottonWithSpirit.png"},
-        .surface = chest_.surface,
-        .cover = {chest_.skin},
-        .reveals = {chest_.antiseptic},
-        .brush = {.blend = Blend::EraseByColour},
-        .checkpoints = boxesAround(kAntisepticPoints, pad(0.4f)),
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, chest_.antiseptic->position());
-                busyFor(1.0f, [this] { markChest(); });
-            },
-    });
-}
-
-void HeartSurgery::markChest() {
-    begin<MarkerStep>({
-        .tool = marker(chest_.panel->slot(1), slideDown(*chest_.guideLine)),
-        .dots = boxesAround(kMarkerDots, pad(0.2f)),
-        .guideLine = chest_.guideLine,
-        .line = chest_.markerLine,
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.2f, chest_.markerLine->position());
-                busyFor(0.8f, [this] { openChest(); });
-            },
-    });
+    rubAntiseptic(*this, chest_.antiseptic, {.slot = chest_.panel->slot(0)},
+                  boxesAround(kAntisepticPoints, pad(0.4f)), [this] { openChest(); });
 }
 
 void HeartSurgery::openChest() {
-    begin<CutStep>({
-        .tool = scalpel(chest_.panel->slot(2), slideDown(*chest_.guideLine)),
-        .probe = tipBox(kScalpelTip, pad(0.2f)),
-        .marks = boxesAround(kIncision, pad(0.3f)),
-        .order = CutStep::Order::ListedInRuns,
-        .firstMarkOnlyBleeds = true,
-        .wound = {chest_.openingCut, "HS_CutAnim%d.png"},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.2f, chest_.openingCut->position());
-                chest_.openingCut->hide();
-                chest_.blood->show();
-                chest_.incision->show();
-                busyFor(1.0f, [this] {
-                    ChangeView(*heart_.view, [this] { after(0.5f, [this] { cutHeart(); }); });
-                });
-            },
+    chest_.incision->open(chest_.panel->slot(1), chest_.panel->slot(2), [this] {
+        ChangeView(*heart_.view, [this] { after(0.5f, [this] { cutHeart(); }); });
     });
 }
 
@@ -213,42 +194,11 @@ void HeartSurgery::returnToChest() {
     ChangeView(*chest_.view, [this] {
         chest_.suturePanel->setPosition({1065, -37});
         chest_.panel->setPosition(kParked);
-        chest_.markerLine->hide();
-        after(0.5f, [this] { wipeWound(); });
-    });
-}
-
-void HeartSurgery::wipeWound() {
-    begin<RubStep>({
-        .tool = {.slot = chest_.suturePanel->slot(0),
-                 .picture = "KS_CottonClean.png",
-                 .anchor = Vec2{0.5f, 0.5f}},
-        .counts = both(meets(heldBox(), *chest_.blood), fingerIn(Rect{522, 96, 90, 390})),
-        .moves = 254,
-        .fades = {{chest_.blood, -1}},
-        .reddens = 1,
-        .bar = {.share = 0.4f},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.2f, chest_.blood->position());
-                stitchWound();
-            },
-    });
-}
-
-void HeartSurgery::stitchWound() {
-    begin<StitchStep>({
-        .tool = {.slot = chest_.suturePanel->slot(1), .picture = "KS_Soy.png", .rotation = 233},
-        .probe = tipBox({-80, -44}, pad(0.25f)),
-        .marks = boxesAround(kStitches, pad(0.18f)),
-        .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 325},
-        .wound = {chest_.incision, "HS_StitchCut%d.png"},
-        .onDone =
-            [this] {
-                chest_.antiseptic->hide();
-                ToolCmpltPart(0.2f, chest_.incision->position());
-                endWithStory();
-            },
+        chest_.incision->hideInk();
+        after(0.5f, [this] {
+            chest_.incision->close(chest_.suturePanel->slot(0), chest_.suturePanel->slot(1),
+                                   [this] { chest_.antiseptic.stain->hide(); });
+        });
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surgeries/operation.h"
+#include "surgeries/steps/story_incision.h"
 
 namespace glovane {
 
@@ -15,17 +15,15 @@ public:
 private:
     void CreateFirstView();
     void createSecondView();
+    static StoryIncision::Values chestIncision();
 
     // The operation, in order.
     void cleanChest();
-    void markChest();
     void openChest();
     void cutHeart();
     void setWires();
     void sealCuts();
     void returnToChest();
-    void wipeWound();
-    void stitchWound();
 
     void pointAtWaitingCuts();
     void showArrowsOfWire(int wire, bool shown);
@@ -35,14 +33,8 @@ private:
         Layer* view;
         ToolPanel* panel;
         ToolPanel* suturePanel;
-        MSSprite* skin;
-        MSSprite* antiseptic;
-        EraseSurface* surface;
-        MSSprite* guideLine;
-        BarTimer* markerLine;
-        MSSprite* blood;
-        MSSprite* incision;
-        MSSprite* openingCut;
+        Antiseptic antiseptic;
+        std::optional<StoryIncision> incision;
     } chest_{};
 
     struct {

@@ -23,15 +23,11 @@ constexpr CutSite kCutSites[] = {
 void HeartSurgery::CreateFirstView() {
     Layer& view = addView();
     chest_.view = &view;
-    chest_.skin = &addSprite(view, "HS_ChestIMG.png");
-    chest_.antiseptic = &addSprite(view, "HS_ChestSpirit.png", {564, 286}, kHidden);
-    chest_.surface = &addEraseSurface(view);
+    chest_.antiseptic = {.drySkin = &addSprite(view, "HS_ChestIMG.png"),
+                         .stain = &addSprite(view, "HS_ChestSpirit.png", {564, 286}, kHidden),
+                         .surface = &addEraseSurface(view)};
     addSprite(view, "HS_ChestCloth.png");
-    chest_.guideLine = &addSprite(view, "HS_MarkerLine.png", {569, 283}, kHidden);
-    chest_.markerLine = &addBar(view, "HS_MarkerSign.png", {570, 281}, kTopToBottom);
-    chest_.blood = &addSprite(view, "HS_CutterCutBlood.png", {570, 288}, kHidden);
-    chest_.incision = &addSprite(view, "HS_CutterCut.png", {570, 288}, kHidden);
-    chest_.openingCut = &addSprite(view, "HS_CutAnim0.png", {570, 288});
+    chest_.incision.emplace(*this, view, chestIncision());
     chest_.panel = &addPanel(
         view, {.position = {1065, 217}, .z = 20},
         {"KS_panelTool0_%s.png", "KS_panelTool1_%s.png", "KS_panelTool2_%s.png", "KS_panelTool6_%s.png"});

@@ -23,17 +23,39 @@ const Points kNeedleExits = {{711, 405}, {658, 406}, {595, 406}, {513, 409}, {42
 /// The lower-left corner of the scalpel's picture.
 constexpr Vec2 kScalpelTip{-150, -142.5f};
 
-/// A hand that slides along the line.
-Hint slideAlong(const Node& line) {
-    const Vec2 middle = line.position() - Vec2{50, 0};
-    const Vec2 half{line.contentSize().width / 2, 0};
-    return slideHint(0.1f, middle - half, middle + half, 1);
-}
-
 }  // namespace
 
 float KneeSurgery::Upgradable::value() const {
     return byLevel[std::clamp(getItemLevel(item), 0, 3)];
+}
+
+StoryIncision::Values KneeSurgery::kneeIncision() {
+    constexpr Upgradable kMarkerReach{1001, {0.5f, 0.4f, 0.5f, 1}};
+    constexpr Upgradable kScalpelReach{1002, {0.3f, 0.4f, 0.5f, 1}};
+    return {
+        .marking = {.guideLine = {"KS_S_MarkerIndication.png", {550, 318}},
+                    .ink = {"KS_S_MarkerSign.png", {552, 321}},
+                    .growth = kLeftToRight,
+                    .dots = boxesAround(kMarkerDots, pad(kMarkerReach.value())),
+                    .direction = kRight,
+                    .pause = 0},
+        .wound = {{552, 327},
+                  "KS_S_CutterCutBlood.png",
+                  "KS_S_CutterCut.png",
+                  "KS_S_CutterCutAnim%d.png",
+                  "KS_StitchCut_%d.png"},
+        .cut = {.scalpel = {.anchor = Vec2{0.45f, 0.45f}},
+                .tip = tipBox(kScalpelTip, square(20)),
+                .marks = boxesAround(kIncision, pad(kScalpelReach.value())),
+                .direction = kRight},
+        .stitching = {.needle = {.anchor = Vec2{0.4f, 0.4f},
+                                 .rotation = 275,
+                                 .appears = Tool::Appears::AtFirstMove},
+                      .tip = tipBox({-109, 26}, pad(0.25f)),
+                      .marks = boxesAround(kStitches, pad(0.18f)),
+                      .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 0},
+                      .sparkleAfter = 0.1f},
+    };
 }
 
 KneeSurgery::KneeSurgery() : SurgeryScene(0) {
@@ -64,96 +86,28 @@ void KneeSurgery::cleanKnee() {
             [this] {
                 ToolCmpltPart(0.2f, leg_.washOutline->position());
                 busyFor(1.0f, [this] {
-                    ChangeView(*draped_.view, [this] { busyFor(0.3f, [this] { markKnee(); }); });
+                    ChangeView(*draped_.view, [this] { busyFor(0.3f, [this] { openKnee(); }); });
                 });
-            },
-    });
-}
-
-void KneeSurgery::markKnee() {
-    constexpr Upgradable kReach{1001, {0.5f, 0.4f, 0.5f, 1}};
-    begin<MarkerStep>({
-        .tool = marker(slidingPanel_->slot(1), slideAlong(*draped_.guideLine)),
-        .dots = boxesAround(kMarkerDots, pad(kReach.value())),
-        .guideLine = draped_.guideLine,
-        .line = draped_.markerLine,
-        .bar = {.share = 8.33f},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.2f, draped_.markerLine->position());
-                openKnee();
             },
     });
 }
 
 void KneeSurgery::openKnee() {
-    constexpr Upgradable kReach{1002, {0.3f, 0.4f, 0.5f, 1}};
-    begin<CutStep>({
-        .tool = {.slot = slidingPanel_->slot(2),
-                 .picture = "KS_ScapleUSE.png",
-                 .anchor = Vec2{0.45f, 0.45f},
-                 .guide = slideAlong(*draped_.guideLine)},
-        .probe = tipBox(kScalpelTip, square(20)),
-        .marks = boxesAround(kIncision, pad(kReach.value())),
-        .order = CutStep::Order::ListedInRuns,
-        .firstMarkOnlyBleeds = true,
-        .wound = {draped_.openingCut, "KS_S_CutterCutAnim%d.png"},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.2f, draped_.openingCut->position());
-                draped_.openingCut->hide();
-                draped_.blood->show();
-                draped_.incision->show();
-                busyFor(1.0f, [this] {
-                    ChangeView(*joint_.view, [this] {
-                        slidingLayer_->setPosition(kParked);
-                        drillGuideHole();
-                    });
-                });
-            },
+    draped_.incision->open(slidingPanel_->slot(1), slidingPanel_->slot(2), [this] {
+        ChangeView(*joint_.view, [this] {
+            slidingLayer_->setPosition(kParked);
+            drillGuideHole();
+        });
     });
 }
 
 void KneeSurgery::returnToSkin() {
     ChangeView(*draped_.view, [this] {
-        draped_.markerLine->setPercentage(0);
+        draped_.incision->hideInk();
         draped_.suturePanel->setPosition({1065, 217});
-        busyFor(0.5f, [this] { wipeWound(); });
-    });
-}
-
-void KneeSurgery::wipeWound() {
-    begin<RubStep>({
-        .tool = {.slot = draped_.suturePanel->slot(0), .picture = "KS_CottonClean.png"},
-        .counts = fingerIn(*draped_.blood),
-        .moves = 254,
-        .fades = {{draped_.blood, -1}},
-        .reddens = 1,
-        .bar = {.share = 0.4f},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, draped_.blood->position());
-                stitchWound();
-            },
-    });
-}
-
-void KneeSurgery::stitchWound() {
-    begin<StitchStep>({
-        .tool = {.slot = draped_.suturePanel->slot(1),
-                 .picture = "KS_Soy.png",
-                 .anchor = Vec2{0.4f, 0.4f},
-                 .rotation = 275,
-                 .appears = Tool::Appears::AtFirstMove},
-        .probe = tipBox({-109, 26}, pad(0.25f)),
-        .marks = boxesAround(kStitches, pad(0.18f)),
-        .swing = {.entries = kNeedleEntries, .exits = kNeedleExits, .toAngle = 0},
-        .wound = {draped_.incision, "KS_StitchCut_%d.png"},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, draped_.incision->position());
-                endWithStory();
-            },
+        busyFor(0.5f, [this] {
+            draped_.incision->close(draped_.suturePanel->slot(0), draped_.suturePanel->slot(1));
+        });
     });
 }
 

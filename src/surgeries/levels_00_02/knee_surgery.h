@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "surgeries/operation.h"
+#include "surgeries/steps/story_incision.h"
 
 namespace glovane {
 
@@ -32,11 +32,11 @@ private:
     void createBones();
     void createKneeMachine();
     void createImplants();
+    static StoryIncision::Values kneeIncision();
 
     // The operation, in order. The work on the skin is in knee_surgery.cpp, the rest in
     // knee_surgery_joint.cpp.
     void cleanKnee();
-    void markKnee();
     void openKnee();
     void drillGuideHole();
     void mountMachine(float stroke);
@@ -49,8 +49,6 @@ private:
     void spreadCement();
     void setImplant(int implant);
     void returnToSkin();
-    void wipeWound();
-    void stitchWound();
 
     Action strike(int pin, float swing);
     /// Each touch of the blade pushes it on to the next of the stations.
@@ -70,11 +68,7 @@ private:
     struct {
         Layer* view;
         ToolPanel* suturePanel;
-        MSSprite* guideLine;
-        BarTimer* markerLine;
-        MSSprite* blood;
-        MSSprite* incision;
-        MSSprite* openingCut;
+        std::optional<StoryIncision> incision;
     } draped_{};
 
     struct {

@@ -4,7 +4,6 @@ namespace glovane {
 namespace {
 
 constexpr Vec2 kWashedSkin{563, 218};
-constexpr Vec2 kWound{552, 327};
 constexpr Vec2 kMuscles{556, 246};
 constexpr Vec2 kBones{648, 235};
 constexpr Vec2 kCement{572, 286};
@@ -46,11 +45,7 @@ void KneeSurgery::createSecondView() {
     draped_.view = &view;
     addSprite(view, "KS_SecondViewLeg.png", {597, 342});
     addSprite(view, "KS_SecondViewCloth.png");
-    draped_.guideLine = &addSprite(view, "KS_S_MarkerIndication.png", {550, 318}, kHidden);
-    draped_.markerLine = &addBar(view, "KS_S_MarkerSign.png", {552, 321}, kLeftToRight);
-    draped_.blood = &addSprite(view, "KS_S_CutterCutBlood.png", kWound, kHidden);
-    draped_.incision = &addSprite(view, "KS_S_CutterCut.png", kWound, kHidden);
-    draped_.openingCut = &addSprite(view, "KS_S_CutterCutAnim0.png", kWound);
+    draped_.incision.emplace(*this, view, kneeIncision());
     draped_.suturePanel = &addPanel(view, skinPanelAt({2065, 217}), slotsOf({0, 6, 2, 3}));
 }
 

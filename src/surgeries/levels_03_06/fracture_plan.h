@@ -1,39 +1,14 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "surgeries/kit/hints.h"
+#include "surgeries/levels_03_06/skin_view.h"
 
 namespace glovane {
 
 /// Everything in which one FractureSurgery differs from another.
 struct FracturePlan {
-    struct Antiseptic {
-        Vec2 stain;
-        Points checkpoints;
-        Size checkpointSize;
-        Hint guide;
-    };
-
-    struct Marking {
-        Vec2 guideLine;
-        Vec2 ink;
-        Points dots;
-        Size dotSize;
-    };
-
-    struct Incision {
-        Vec2 wound;
-        /// The marks of the cut, and later those of the stitches, are this big.
-        Size markSize;
-        Points marks;
-        float scalpelScale;
-        Vec2 tip;
-        Size tipSize;
-    };
-
     /// A piece of the bone: lifted out as a fragment, and brought back mended.
     struct Piece {
         Vec2 fragment;
@@ -64,30 +39,14 @@ struct FracturePlan {
         bool arrowOnLast = false;
     };
 
-    struct Closing {
-        /// A wipe counts inside the blood's picture; with this, only in that part of it.
-        std::optional<Rect> wipeArea;
-        Points stitches;
-        Points needleEntries;
-        Points needleExits;
-        Size needleTipSize;
-        /// From the next stitch.
-        std::optional<Vec2> arrow;
-    };
-
     int level;
     /// The pictures' names start with the prefix, and some name the limb.
     std::string prefix;
     std::string limb;
-    Vec2 limbPosition;
-
-    Antiseptic antiseptic;
-    Marking marking;
-    Incision incision;
+    SkinView::Values skin;
     std::vector<Piece> pieces;
     Plating plating;
     Screwing screwing;
-    Closing closing;
 };
 
 }  // namespace glovane

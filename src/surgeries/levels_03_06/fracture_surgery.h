@@ -16,14 +16,10 @@ private:
     static constexpr Vec2 kTrayDrop{0, -500};
     static constexpr Vec2 kScrewdriverHome{917, 131};
 
-    void createFirstView();
     void createSecondView();
     std::string picture(const std::string& name) const { return plan_.prefix + name + ".png"; }
 
-    // The operation, in order.
-    void cleanSkin();
-    void markSkin();
-    void cutSkin();
+    // The work on the bone, in order.
     void liftFragments();
     void fetchMendedPieces();
     void fitMendedPieces();
@@ -31,9 +27,6 @@ private:
     void layPlate();
     void fetchScrews();
     void driveScrews();
-    void returnToSkin();
-    void wipeWound();
-    void stitchWound();
 
     Action trayLeaves() const;
     /// Sends the tray away and brings it back, 1.8 s later, with its next load.
@@ -52,19 +45,7 @@ private:
     };
 
     FracturePlan plan_;
-
-    struct {
-        Layer* view;
-        ToolPanel* panel;
-        MSSprite* cover;
-        MSSprite* antiseptic;
-        EraseSurface* surface;
-        MSSprite* guideLine;
-        BarTimer* markerLine;
-        MSSprite* blood;
-        MSSprite* incision;
-        MSSprite* openingCut;
-    } skin_{};
+    SkinView skin_;
 
     struct {
         Layer* view;

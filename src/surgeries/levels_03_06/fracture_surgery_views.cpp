@@ -2,26 +2,6 @@
 
 namespace glovane {
 
-void FractureSurgery::createFirstView() {
-    Layer& view = addView();
-    skin_.view = &view;
-    addSprite(view, picture("F_BG"));
-    addSprite(view, picture("F_" + plan_.limb), plan_.limbPosition);
-    skin_.cover = &addSprite(view, picture("F_" + plan_.limb + "UP"), plan_.limbPosition, kHidden);
-    addSprite(view, picture("F_ClothUP"), kCentre, {.z = 5});
-    skin_.panel = &addPanel(
-        view, {.position = {1065, 216}, .z = 5},
-        {"KS_panelTool0_%s.png", "KS_panelTool1_%s.png", "KS_panelTool2_%s.png", "KS_panelTool6_%s.png"});
-
-    skin_.antiseptic = &addSprite(view, picture("SpiritIMG"), plan_.antiseptic.stain, kHidden);
-    skin_.surface = &addEraseSurface(view, 3);
-    skin_.guideLine = &addSprite(view, picture("MArkerLine"), plan_.marking.guideLine, kHidden);
-    skin_.markerLine = &addBar(view, picture("MArker"), plan_.marking.ink, kRightToLeft);
-    skin_.blood = &addSprite(view, picture("CutBlood"), plan_.incision.wound, kHidden);
-    skin_.incision = &addSprite(view, picture("CutterCut"), plan_.incision.wound, kHidden);
-    skin_.openingCut = &addSprite(view, picture("CutAnim0"), plan_.incision.wound);
-}
-
 void FractureSurgery::createSecondView() {
     Layer& view = addView();
     bone_.view = &view;

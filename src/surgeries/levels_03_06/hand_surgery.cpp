@@ -4,29 +4,47 @@ namespace glovane {
 namespace {
 
 constexpr Vec2 kStain{402, 369};
+const Points kAntisepticPoints = {{481, 416}, {467, 375}, {417, 395}, {396, 355}, {347, 375}, {337, 335}};
+const Points kMarkerDots = {{475, 405}, {439, 393}, {401, 379}, {364, 363}, {333, 347}, {306, 333}};
+const Points kIncision = {{300, 327}, {331, 348}, {369, 363}, {405, 377}, {434, 388}, {460, 395}, {481, 407}};
+const Points kStitches = {{459, 395}, {437, 386}, {411, 376}, {377, 365}, {340, 349}, {311, 333}};
+const Points kNeedleEntries = {{502, 310}, {479, 306}, {451, 289}, {419, 278}, {380, 262}, {352, 245}};
+const Points kNeedleExits = {{403, 474}, {381, 467}, {354, 456}, {320, 444}, {281, 427}, {254, 412}};
+
+SkinView::Values skin() {
+    return {
+        .patient = {{"HF_F_BG.png"}, {"HF_F_Hand.png", {568, 374}}},
+        .drySkin = Placed{"HF_F_HandUP.png", {568, 374}},
+        .drape = "HF_F_ClothUP.png",
+        .stain = {"HF_SpiritIMG.png", kStain},
+        .checkpoints = boxesAround(kAntisepticPoints, pad(0.15f)),
+        .cottonGuide = pulseHint(kStain),
+        .incision =
+            {
+                .marking = {.guideLine = {"HF_MArkerLine.png", {392, 369}},
+                            .ink = {"HF_MArker.png", {388, 368}},
+                            .growth = kRightToLeft,
+                            .dots = boxesAround(kMarkerDots, pad(0.2f)),
+                            .direction = kLeft + kDown},
+                .wound = woundNamed("HF_", {388, 365}),
+                .cut = {.scalpel = {.rotation = 341, .scale = 0.5f},
+                        .tip = tipBox({-45, -90}, pad(0.12f)),
+                        .marks = boxesAround(kIncision, pad(0.115f)),
+                        .direction = kRight + kUp},
+                .stitching = {.needle = {.rotation = 329},
+                              .tip = tipBox({-36, 75}, pad(0.2f)),
+                              .marks = boxesAround(kStitches, pad(0.115f)),
+                              .swing = {kNeedleEntries, kNeedleExits}},
+            },
+    };
+}
 
 FracturePlan handPlan() {
     return {
         .level = 4,
         .prefix = "HF_",
         .limb = "Hand",
-        .limbPosition = {568, 374},
-        .antiseptic =
-            {.stain = kStain,
-             .checkpoints = {{481, 416}, {467, 375}, {417, 395}, {396, 355}, {347, 375}, {337, 335}},
-             .checkpointSize = pad(0.15f),
-             .guide = [](Hints& hints) { hints.arrows().ShowTapHintArrow(kStain, 0, 0.1f); }},
-        .marking = {.guideLine = {392, 369},
-                    .ink = {388, 368},
-                    .dots = {{475, 405}, {439, 393}, {401, 379}, {364, 363}, {333, 347}, {306, 333}},
-                    .dotSize = pad(0.2f)},
-        .incision =
-            {.wound = {388, 365},
-             .markSize = pad(0.115f),
-             .marks = {{300, 327}, {331, 348}, {369, 363}, {405, 377}, {434, 388}, {460, 395}, {481, 407}},
-             .scalpelScale = 0.5f,
-             .tip = {-45, -90},
-             .tipSize = pad(0.12f)},
+        .skin = skin(),
         .pieces = {{.fragment = {502, 451}, .fragmentAngle = 0, .traySpot = {961, 65}, .gap = {515, 427}},
                    {.fragment = {373, 397}, .fragmentAngle = 355, .traySpot = {750, 141}, .gap = {363, 380}},
                    {.fragment = {537, 397}, .fragmentAngle = 0, .traySpot = {917, 142}, .gap = {506, 389}},
@@ -40,11 +58,6 @@ FracturePlan handPlan() {
              .driverOverScrew = {-19, 86},
              .driverOverHole = {-19, 76},
              .arrow = {0, 40}},
-        .closing = {.stitches = {{459, 395}, {437, 386}, {411, 376}, {377, 365}, {340, 349}, {311, 333}},
-                    .needleEntries = {{502, 310}, {479, 306}, {451, 289}, {419, 278}, {380, 262}, {352, 245}},
-                    .needleExits = {{403, 474}, {381, 467}, {354, 456}, {320, 444}, {281, 427}, {254, 412}},
-                    .needleTipSize = pad(0.2f),
-                    .arrow = Vec2{0, 50}},
     };
 }
 

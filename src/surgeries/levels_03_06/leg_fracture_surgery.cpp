@@ -4,42 +4,51 @@ namespace glovane {
 namespace {
 
 constexpr Vec2 kStain{505, 263};
+const Points kAntisepticPoints = {{634, 355}, {626, 295}, {551, 316}, {538, 262},
+                                  {471, 286}, {461, 226}, {411, 246}, {388, 197}};
+const Points kMarkerDots = {{707, 355}, {644, 333}, {588, 311}, {525, 287},
+                            {471, 265}, {412, 240}, {364, 212}, {311, 181}};
+const Points kIncision = {{314, 185}, {374, 221}, {451, 255}, {535, 285}, {598, 310}, {648, 329}, {696, 345}};
+const Points kStitches = {{655, 324}, {606, 307}, {548, 286}, {477, 259}, {396, 228}, {333, 197}};
+const Points kNeedleEntries = {{697, 231}, {648, 212}, {591, 192}, {517, 166}, {437, 135}, {374, 103}};
+const Points kNeedleExits = {{600, 409}, {551, 395}, {494, 371}, {420, 345}, {341, 314}, {276, 282}};
+
+SkinView::Values skin() {
+    return {
+        .patient = {{"LF_F_BG.png"}, {"LF_F_Leg.png", kCentre}},
+        .drySkin = Placed{"LF_F_LegUP.png", kCentre},
+        .drape = "LF_F_ClothUP.png",
+        .stain = {"LF_SpiritIMG.png", kStain},
+        .checkpoints = boxesAround(kAntisepticPoints, pad(0.2f)),
+        .cottonGuide = later(0.1f, arrowHint(kStain)),
+        .incision =
+            {
+                .marking = {.guideLine = {"LF_MArkerLine.png", {505, 264}},
+                            .ink = {"LF_MArker.png", {514, 268}},
+                            .growth = kRightToLeft,
+                            .dots = boxesAround(kMarkerDots, pad(0.4f)),
+                            .direction = kLeft + kDown},
+                .wound = woundNamed("LF_", {522, 268}),
+                .cut = {.scalpel = {.rotation = 341, .scale = 0.7f},
+                        .tip = tipBox({-69, -135}, pad(0.2f)),
+                        .marks = boxesAround(kIncision, pad(0.18f)),
+                        .direction = kRight + kUp},
+                .wipe = {.area = Rect{325, 201, 400, 130}},
+                .stitching = {.needle = {.rotation = 329},
+                              .tip = tipBox({-36, 75}, pad(0.25f)),
+                              .marks = boxesAround(kStitches, pad(0.18f)),
+                              .swing = {kNeedleEntries, kNeedleExits},
+                              .arrow = std::nullopt},
+            },
+    };
+}
 
 FracturePlan legPlan() {
     return {
         .level = 3,
         .prefix = "LF_",
         .limb = "Leg",
-        .limbPosition = kCentre,
-        .antiseptic = {.stain = kStain,
-                       .checkpoints = {{634, 355},
-                                       {626, 295},
-                                       {551, 316},
-                                       {538, 262},
-                                       {471, 286},
-                                       {461, 226},
-                                       {411, 246},
-                                       {388, 197}},
-                       .checkpointSize = pad(0.2f),
-                       .guide = later(0.1f, arrowHint(kStain))},
-        .marking = {.guideLine = {505, 264},
-                    .ink = {514, 268},
-                    .dots = {{707, 355},
-                             {644, 333},
-                             {588, 311},
-                             {525, 287},
-                             {471, 265},
-                             {412, 240},
-                             {364, 212},
-                             {311, 181}},
-                    .dotSize = pad(0.4f)},
-        .incision =
-            {.wound = {522, 268},
-             .markSize = pad(0.18f),
-             .marks = {{314, 185}, {374, 221}, {451, 255}, {535, 285}, {598, 310}, {648, 329}, {696, 345}},
-             .scalpelScale = 0.7f,
-             .tip = {-69, -135},
-             .tipSize = pad(0.2f)},
+        .skin = skin(),
         .pieces = {{.fragment = {478, 336}, .fragmentAngle = 323, .traySpot = {999, 66}, .gap = {521, 302}},
                    {.fragment = {357, 242}, .fragmentAngle = 335, .traySpot = {820, 143}, .gap = {382, 235}},
                    {.fragment = {570, 272}, .fragmentAngle = 323, .traySpot = {998, 163}, .gap = {570, 381}},
@@ -53,11 +62,6 @@ FracturePlan legPlan() {
                      .driverOverHole = {-29, 106},
                      .arrow = {0, 50},
                      .arrowOnLast = true},
-        .closing = {.wipeArea = Rect{325, 201, 400, 130},
-                    .stitches = {{655, 324}, {606, 307}, {548, 286}, {477, 259}, {396, 228}, {333, 197}},
-                    .needleEntries = {{697, 231}, {648, 212}, {591, 192}, {517, 166}, {437, 135}, {374, 103}},
-                    .needleExits = {{600, 409}, {551, 395}, {494, 371}, {420, 345}, {341, 314}, {276, 282}},
-                    .needleTipSize = pad(0.25f)},
     };
 }
 

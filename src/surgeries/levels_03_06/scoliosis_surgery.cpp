@@ -20,27 +20,30 @@ const Points kNeedleExits = {{462, 384}, {461, 348}, {458, 304}, {450, 248}, {44
 constexpr Vec2 kArm{569, 359};
 constexpr Vec2 kSyringeRest{362, 280};
 
-TorsoIncision::Values back() {
+SkinView::Values back() {
     return {
-        .body = {"SCS_S_Body.png", kCentre},
+        .patient = {{"SCS_S_Body.png"}},
         .drape = "SCS_S_Cloth.png",
-        .woundPrefix = "SCS_",
-        .woundPosition = {557, 284},
-        .cleaning = {.stain = {"SCS_S_BackSpirit.png", {571, 275}}, .checkpoints = kBackAntisepticPoints},
-        .marking = {.guideLine = {"SCS_S_BackMarkerIndi.png", {559, 284}},
-                    .ink = {"SCS_S_BackMarkerSign.png", {559, 281}},
-                    .growth = kTopToBottom,
-                    .dots = boxesAround(kMarkerDots, pad(0.22f)),
-                    .direction = kDown},
-        .cut = {.scalpel = {.anchor = Vec2{0.35f, 0.35f}, .rotation = 105},
-                .tip = {-75, 127},
-                .marks = boxesAround(kIncision, pad(0.15f)),
-                .direction = kDown},
-        .closing = {.cottonAnchor = {0.4f, 0.8f},
-                    .needleAngle = 265,
-                    .needleTip = {-86, 2},
-                    .stitches = kStitches,
-                    .swing = {kNeedleEntries, kNeedleExits}},
+        .stain = {"SCS_S_BackSpirit.png", {571, 275}},
+        .checkpoints = boxesAround(kBackAntisepticPoints, pad(0.18f)),
+        .incision =
+            {
+                .marking = {.guideLine = {"SCS_S_BackMarkerIndi.png", {559, 284}},
+                            .ink = {"SCS_S_BackMarkerSign.png", {559, 281}},
+                            .growth = kTopToBottom,
+                            .dots = boxesAround(kMarkerDots, pad(0.22f)),
+                            .direction = kDown},
+                .wound = woundNamed("SCS_", {557, 284}),
+                .cut = {.scalpel = {.anchor = Vec2{0.35f, 0.35f}, .rotation = 105},
+                        .tip = tipBox({-75, 127}, pad(0.12f)),
+                        .marks = boxesAround(kIncision, pad(0.15f)),
+                        .direction = kDown},
+                .wipe = {.cotton = {.anchor = Vec2{0.4f, 0.8f}, .rotation = 0}},
+                .stitching = {.needle = {.anchor = Vec2{0.5f, 0.5f}, .rotation = 265},
+                              .tip = tipBox({-86, 2}, pad(0.25f)),
+                              .marks = boxesAround(kStitches, pad(0.15f)),
+                              .swing = {kNeedleEntries, kNeedleExits}},
+            },
     };
 }
 
@@ -64,9 +67,9 @@ void ScoliosisSurgery::createFirstView() {
     addSprite(view, "SCS_F_Hand.png", kArm);
     arm_.panel = &addPanel(view, {.position = {1065, -44}, .z = 5},
                            {"KS_panelTool0_%s.png", "KS_panelToolInjection_%s.png"});
-    arm_.skin = &addSprite(view, "SCS_F_HandUP.png", kArm, kHidden);
-    arm_.antiseptic = &addSprite(view, "SCS_F_SpiritIMG.png", {633, 301}, kHidden);
-    arm_.surface = &addEraseSurface(view, 3);
+    arm_.antiseptic = {.drySkin = &addSprite(view, "SCS_F_HandUP.png", kArm, kHidden),
+                       .stain = &addSprite(view, "SCS_F_SpiritIMG.png", {633, 301}, kHidden),
+                       .surface = &addEraseSurface(view, 3)};
     arm_.syringe = &addSprite(view, "SCS_HandInjection0.png", kSyringeRest, kHidden);
     arm_.skinOverNeedle = &addSprite(view, "SCS_F_UpSkin.png", kArm, kHidden);
     arm_.blood = &addSprite(view, "SCS_F_BloodOnSkin.png", {635, 302}, kHidden);
@@ -74,21 +77,9 @@ void ScoliosisSurgery::createFirstView() {
 }
 
 void ScoliosisSurgery::cleanArm() {
-    begin<EraseStep>({
-        .tool = {.slot = arm_.panel->slot(kCotton),
-                 .picture = "KS_CottonWithSpirit.png",
-                 .guide = arrowOnArm({616, 358})},
-        .surface = arm_.surface,
-        .cover = {arm_.skin},
-        .reveals = {arm_.antiseptic},
-        .brush = {.blend = Blend::EraseByColour},
-        .checkpoints = boxesAround(kArmAntisepticPoints, pad(0.15f)),
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, arm_.antiseptic->position());
-                busyFor(1.0f, [this] { placeSyringe(); });
-            },
-    });
+    rubAntiseptic(*this, arm_.antiseptic,
+                  {.slot = arm_.panel->slot(kCotton), .guide = arrowOnArm({616, 358})},
+                  boxesAround(kArmAntisepticPoints, pad(0.15f)), [this] { placeSyringe(); });
 }
 
 void ScoliosisSurgery::placeSyringe() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surgeries/levels_03_06/torso_incision.h"
+#include "surgeries/levels_03_06/skin_view.h"
 
 namespace glovane {
 
@@ -37,16 +37,14 @@ private:
 
     struct {
         ToolPanel* panel;
-        MSSprite* skin;
-        MSSprite* antiseptic;
-        EraseSurface* surface;
+        Antiseptic antiseptic;
         MSSprite* syringe;
         MSSprite* skinOverNeedle;
         MSSprite* blood;
         MSSprite* plaster;
     } arm_{};
 
-    std::optional<TorsoIncision> back_;
+    std::optional<SkinView> back_;
 
     /// Holes, holders and screws go down the spine in pairs: even ones on the left, odd ones on the right.
     struct {

@@ -23,29 +23,32 @@ constexpr Vec2 kCameraAnchor{0.7f, 0.88f};
 constexpr float kTweezersAngle = 317;
 constexpr float kOffScreen = -500;
 
-TorsoIncision::Values belly() {
+SkinView::Values belly() {
     return {
-        .body = {"SS_F_Body.png", {610, 343}},
+        .patient = {{"SS_F_Body.png", {610, 343}}},
         .drape = "SS_F_Cloth.png",
-        .woundPrefix = "SS_",
-        .woundPosition = {534, 449},
-        .cleaning = {.stain = {"SS_F_SpiritIMG.png", kAntiseptic},
-                     .checkpoints = kAntisepticPoints,
-                     .guide = [](Hints& hints) { hints.hands().ShowTapHintArrow(kAntiseptic, 0, 0.1f); }},
-        .marking = {.guideLine = {"SS_F_MarkerIndi.png", {536, 453}},
-                    .ink = {"SS_F_MarkerSign.png", {535, 450}},
-                    .growth = kRightToLeft,
-                    .dots = boxesAround(kMarkerDots, pad(0.3f)),
-                    .direction = kLeft + kDown},
-        .cut = {.scalpel = {.scale = 0.4f},
-                .tip = {-57, -56},
-                .marks = boxesAround(kIncision, pad(0.18f)),
-                .direction = kRight + kUp},
-        .closing = {.wipeArea = Rect{428, 408, 250, 120},
-                    .needleAngle = 312,
-                    .needleTip = {-36, 75},
-                    .stitches = kStitches,
-                    .swing = {kNeedleEntries, kNeedleExits}},
+        .stain = {"SS_F_SpiritIMG.png", kAntiseptic},
+        .checkpoints = boxesAround(kAntisepticPoints, pad(0.18f)),
+        .cottonGuide = pulseHint(kAntiseptic),
+        .incision =
+            {
+                .marking = {.guideLine = {"SS_F_MarkerIndi.png", {536, 453}},
+                            .ink = {"SS_F_MarkerSign.png", {535, 450}},
+                            .growth = kRightToLeft,
+                            .dots = boxesAround(kMarkerDots, pad(0.3f)),
+                            .direction = kLeft + kDown},
+                .wound = woundNamed("SS_", {534, 449}),
+                .cut = {.scalpel = {.scale = 0.4f},
+                        .tip = tipBox({-57, -56}, pad(0.12f)),
+                        .marks = boxesAround(kIncision, pad(0.18f)),
+                        .direction = kRight + kUp},
+                .wipe = {.cotton = {.anchor = Vec2{0.5f, 0.5f}, .rotation = 0},
+                         .area = Rect{428, 408, 250, 120}},
+                .stitching = {.needle = {.rotation = 312},
+                              .tip = tipBox({-36, 75}, pad(0.25f)),
+                              .marks = boxesAround(kStitches, pad(0.15f)),
+                              .swing = {kNeedleEntries, kNeedleExits}},
+            },
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surgeries/levels_03_06/torso_incision.h"
+#include "surgeries/levels_03_06/skin_view.h"
 
 namespace glovane {
 
@@ -22,7 +22,7 @@ private:
     void fetchCoin();
     void stitchStomach();
 
-    TorsoIncision belly_;
+    SkinView belly_;
 
     struct {
         Layer* view;

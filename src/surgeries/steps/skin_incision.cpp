@@ -14,10 +14,6 @@ std::vector<std::string> slotsOf(const SkinIncision::Values& values) {
     return slots;
 }
 
-MSSprite& addPlaced(Node& view, const SkinIncision::Placed& placed, const Look& look) {
-    return addSprite(view, placed.picture, placed.position, look);
-}
-
 Tool from(Slot* slot, Tool tool) {
     tool.slot = slot;
     return tool;
@@ -30,11 +26,11 @@ SkinIncision::SkinIncision(SurgeryScene& level, Layer& view, std::vector<Node*> 
       view_(view),
       patient_(std::move(patient)),
       values_(std::move(values)),
-      stain_(addPlaced(view, values_.antiseptic.patch, {.opacity = 0})),
-      guideLine_(addPlaced(view, values_.marking.guideLine, kHidden)),
-      ink_(addPlaced(view, values_.marking.ink, kHidden)),
+      stain_(addSprite(view, values_.antiseptic.patch, {.opacity = 0})),
+      guideLine_(addSprite(view, values_.marking.guideLine, kHidden)),
+      ink_(addSprite(view, values_.marking.ink, kHidden)),
       markerCover_(addEraseSurface(view, 4)),
-      blood_(addPlaced(view, values_.wipe.patch, kHidden)),
+      blood_(addSprite(view, values_.wipe.patch, kHidden)),
       wound_(addSprite(view, "", values_.cut.wound.position)),
       panel_(addPanel(view, values_.panel, slotsOf(values_))) {
     panel_.slot(kNeedle)->setTexture("ES_S_panelTool6Off.png");  // Until the needle is first picked.

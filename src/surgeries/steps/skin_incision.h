@@ -9,11 +9,6 @@ namespace glovane {
 /// its five steps.
 class SkinIncision {
 public:
-    struct Placed {
-        std::string picture;
-        Vec2 position;
-    };
-
     struct Rub {
         /// The stain that comes, or the blood that goes.
         Placed patch;

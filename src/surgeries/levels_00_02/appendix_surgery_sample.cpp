@@ -11,12 +11,6 @@ constexpr int kDrops = 3;
 
 }  // namespace
 
-Tool AppendixSurgery::spiritCotton(Slot* slot, const Node& stain) {
-    return {.slot = slot, .picture = "KS_CottonWithSpirit.png", .guide = [&stain](Hints& hints) {
-                hints.arrows().ShowTapHintArrow(stain.position(), 0, 0.1f);
-            }};
-}
-
 void AppendixSurgery::tieTourniquet() {
     begin<ReachStep>({
         .tool = {.slot = arm_.panel->slot(0), .picture = "AS_HandBelt.png"},
@@ -32,7 +26,9 @@ void AppendixSurgery::tieTourniquet() {
 
 void AppendixSurgery::cleanArm() {
     begin<EraseStep>({
-        .tool = spiritCotton(arm_.panel->slot(1), *arm_.spirit),
+        .tool = {.slot = arm_.panel->slot(1),
+                 .picture = "KS_CottonWithSpirit.png",
+                 .guide = pulseHint(arm_.spirit->position())},
         .surface = arm_.surface,
         .cover = {arm_.drySkin},
         .reveals = {arm_.spirit},

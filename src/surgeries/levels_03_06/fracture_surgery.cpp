@@ -16,6 +16,12 @@ Hint carryHint(Vec2 from, Vec2 to) {
 
 }  // namespace
 
+FractureSurgery::FractureSurgery(FracturePlan plan)
+    : SurgeryScene(plan.level), plan_(std::move(plan)), skin_(*this, plan_.skin) {
+    createSecondView();
+    skin_.open([this] { ChangeView(*bone_.view, [this] { liftFragments(); }); });
+}
+
 void FractureSurgery::liftFragments() {
     bone_.tray->run(moveTo(0.5f, plan_.plating.tray));
     const Callback lifted =
@@ -174,7 +180,7 @@ void FractureSurgery::driveScrews() {
         .onDone =
             [this] {
                 bone_.screwdriver->hide();
-                busyFor(0.8f, [this] { returnToSkin(); });
+                busyFor(0.8f, [this] { skin_.close(0.5f); });
             },
     });
 }
