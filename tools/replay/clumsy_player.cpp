@@ -171,6 +171,11 @@ void ClumsyPlayer::perform(const Command& command) {
 }
 
 void ClumsyPlayer::performEvent(const Command& event) {
+    if (event.verb == Verb::Grab) {
+        if (const auto place = placeOfPicture(player_.scene(), event.name))
+            performEvent({Verb::Down, *place});
+        return;
+    }
     if ((event.verb == Verb::Move || event.verb == Verb::Up) && !player_.isFingerDown()) return;
     if (event.verb == Verb::Down) lift();
     // A new touch could press one of the popup's other buttons.

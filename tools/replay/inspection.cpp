@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <typeinfo>
@@ -85,6 +86,18 @@ std::string whyNotShown(const Scene& scene, std::string_view picture) {
         if (sprite && sprite->frame().name == picture && !reason.empty()) reason = whyNotDrawn(node);
     });
     return reason;
+}
+
+std::optional<Vec2> placeOfPicture(const Scene& scene, std::string_view picture) {
+    const Size window = engine().windowSize();
+    std::optional<Vec2> place;
+    visitTree(scene, [&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (!sprite || sprite->frame().name != picture || !whyNotDrawn(node).empty()) return;
+        const Vec2 middle = node.toWorldSpace(node.contentSize().centre());
+        place = {std::clamp(middle.x, 0.f, window.width), std::clamp(middle.y, 0.f, window.height)};
+    });
+    return place;
 }
 
 }  // namespace glovane

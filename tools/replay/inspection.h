@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,7 @@ std::string_view popupOver(const Scene& scene);
 std::string barReading(const Scene& scene);
 /// Empty when a sprite with the picture is drawn on screen; otherwise why none is.
 std::string whyNotShown(const Scene& scene, std::string_view picture);
+/// The middle of a sprite that is drawn with the picture, or the nearest point to it on screen.
+std::optional<Vec2> placeOfPicture(const Scene& scene, std::string_view picture);
 
 }  // namespace glovane

@@ -64,6 +64,10 @@ void Player::play(const Command& command) {
         onShot(command.name);
     } else if (command.onlyLooks()) {
         check(command);
+    } else if (command.verb == Verb::Grab) {
+        const auto place = placeOfPicture(scene(), command.name);
+        if (!place) throw PlayFailure("expected to grab it, but " + whyNotShown(scene(), command.name));
+        frame({Verb::Down, *place});
     } else if (command.verb == Verb::Wait) {
         for (long left = std::lround(command.number * kFramesPerSecond); left > 0; --left) frame(command);
     } else {

@@ -36,6 +36,7 @@ constexpr Syntax kSyntax[] = {
     {Verb::Wait, "wait", "S", Number::Seconds},
     {Verb::Frame, "frame", "S", Number::Seconds},
     {Verb::Down, "down", "X Y"},
+    {Verb::Grab, "grab", "FILE"},
     {Verb::Move, "move", "X Y"},
     {Verb::Up, "up", ""},
     {Verb::Tap, "tap", "X Y"},

@@ -25,6 +25,7 @@ enum class Verb {
     Wait,
     Frame,
     Down,
+    Grab,
     Move,
     Up,
     Tap,
