@@ -18,6 +18,7 @@
 #include "surgeries/levels_00_02/appendix_surgery.h"
 #include "surgeries/levels_07_13/dental_surgery.h"
 #include "surgeries/levels_00_02/knee_surgery.h"
+#include "surgeries/levels_14_17/brain_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -39,6 +40,7 @@ void registerLevels() {
     addLevel<DentalSurgery>(12);
     addLevel<StomachSurgery>(5);
     addLevel<ScoliosisSurgery>(6);
+    addLevel<BrainSurgery>(14);
     addLevel<TonsilSurgery>(7);
     addLevel<BurnTreatment>(10);
     addLevel<LegFractureSurgery>(3);
