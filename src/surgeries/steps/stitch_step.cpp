@@ -22,6 +22,7 @@ SitesStep::Options asSites(const StitchStep::Options& options) {
         .arrow = options.arrow,
         .guidesAfterEach = options.guidesAfterEach,
         .touchLock = options.touchLock,
+        .onHit = options.onHit,
         .pass = [swing = options.swing](int mark) { return swingThrough(swing, mark); },
         .onSiteDone =
             [wound = options.wound, onStitched = options.onStitched](int mark) {

@@ -31,6 +31,8 @@ public:
         bool guidesAfterEach = false;
         /// Seconds without touches from the start of each swing.
         float touchLock = 0;
+        /// As the swing starts, and as it ends.
+        std::function<void(int)> onHit;
         std::function<void(int)> onStitched;
         BarRule bar;
         Callback onDone;
