@@ -19,6 +19,8 @@
 #include "surgeries/levels_07_13/dental_surgery.h"
 #include "surgeries/levels_00_02/knee_surgery.h"
 #include "surgeries/levels_14_17/brain_surgery.h"
+#include "surgeries/levels_14_17/hernia.h"
+#include "surgeries/levels_18_25/colorectal_cancer_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -47,6 +49,8 @@ void registerLevels() {
     addLevel<HandSurgery>(4);
     addLevel<EarSurgery>(8);
     addLevel<GlassRemovalSurgery>(9);
+    addLevel<Hernia>(17);
+    addLevel<ColorectalCancerSurgery>(18);
     addLevel<AppendixSurgery>(2);
 }
 
