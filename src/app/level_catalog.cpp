@@ -21,6 +21,8 @@
 #include "surgeries/levels_14_17/brain_surgery.h"
 #include "surgeries/levels_14_17/hernia.h"
 #include "surgeries/levels_18_25/colorectal_cancer_surgery.h"
+#include "surgeries/levels_14_17/jaw_surgery.h"
+#include "surgeries/levels_14_17/skin_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -45,6 +47,8 @@ void registerLevels() {
     addLevel<BrainSurgery>(14);
     addLevel<TonsilSurgery>(7);
     addLevel<BurnTreatment>(10);
+    addLevel<SkinSurgery>(15);
+    addLevel<JawSurgery>(16);
     addLevel<LegFractureSurgery>(3);
     addLevel<HandSurgery>(4);
     addLevel<EarSurgery>(8);
