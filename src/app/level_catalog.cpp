@@ -23,6 +23,8 @@
 #include "surgeries/levels_18_25/colorectal_cancer_surgery.h"
 #include "surgeries/levels_14_17/jaw_surgery.h"
 #include "surgeries/levels_14_17/skin_surgery.h"
+#include "surgeries/levels_32_34/craniectomy_surgery.h"
+#include "surgeries/levels_32_34/tibial_bone_transport_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -39,6 +41,8 @@ void registerLevels() {
     // Each line stands alone, so their order does not matter.
     addLevel<KneeSurgery>(0);
     addLevel<HeartSurgery>(1);
+    addLevel<TibialBoneTransportSurgery>(32);
+    addLevel<CraniectomySurgery>(34);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);
