@@ -25,6 +25,8 @@
 #include "surgeries/levels_14_17/skin_surgery.h"
 #include "surgeries/levels_32_34/craniectomy_surgery.h"
 #include "surgeries/levels_32_34/tibial_bone_transport_surgery.h"
+#include "surgeries/levels_18_25/ankle_replacement.h"
+#include "surgeries/levels_18_25/elbow_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -43,6 +45,8 @@ void registerLevels() {
     addLevel<HeartSurgery>(1);
     addLevel<TibialBoneTransportSurgery>(32);
     addLevel<CraniectomySurgery>(34);
+    addLevel<AnkleReplacement>(19);
+    addLevel<ElbowSurgery>(20);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);

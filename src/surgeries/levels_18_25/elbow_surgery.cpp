@@ -1,0 +1,231 @@
+#include "surgeries/levels_18_25/elbow_surgery.h"
+
+namespace glovane {
+namespace {
+
+/// Between their waiting places and their places in the window.
+constexpr Vec2 kRise{0, 500};
+constexpr Vec2 kSink{0, -500};
+
+constexpr Rect kTrayArea{390, 0, 354, 132};
+const Points kTrayPlaces = {{683, 55}, {562, 74}, {585, 68}, {472, 86}};
+constexpr Rect kGraftSocket{545, 235, 100, 100};
+constexpr Vec2 kGraftPlace{588, 261};
+constexpr std::size_t kScrewCount = 7;
+
+constexpr Vec2 kRadialHead{562, 371};
+constexpr Vec2 kAboveRadialHead{567, 423};
+constexpr Rect kImplantSeat{539, 319, 56, 84};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+
+Hint slideToTray(float delay) {
+    return slideHint(delay, {531, 271}, {528, 92}, 2);
+}
+
+Hint slideToBone(float delay) {
+    return slideHint(delay, {528, 95}, {531, 271}, 2);
+}
+
+/// A piece of bone is carried above the finger, and over the other pieces.
+Tool bonePiece(MSSprite* piece, Hint (*slide)(float), float inviteAfter) {
+    return {.part = piece,
+            .grip = {0, 80},
+            .invite = slide(0.5f),
+            .inviteAfter = inviteAfter,
+            .reminder = slide(0),
+            .onPick = [piece] { piece->setZOrder(6); }};
+}
+
+}  // namespace
+
+ElbowSurgery::ElbowSurgery() : SurgeryScene(20) {
+    createFirstView();
+    createSecondView();
+    skin_->open(*bones_.view, [this] { clearFragments(); });
+}
+
+void ElbowSurgery::clearFragments() {
+    bones_.tray->run({delay(0.5f), moveBy(0.5f, kRise)});
+    const Callback fragmentCleared = whenAllDone(4, [this] {
+        hints().clear();
+        fetchGraft();
+    });
+    // The fragments lie on each other, and a touch takes the topmost.
+    for (const int index : {3, 2, 1, 0}) {
+        MSSprite* fragment = ulna_.fragments[index];
+        begin<ReachStep>({
+            .tool = bonePiece(fragment, slideToTray, 1.0f),
+            .hit = meets(heldBox(), kTrayArea),
+            .onDone =
+                [this, fragment, index, fragmentCleared] {
+                    fragment->setPosition(kTrayPlaces[index]);
+                    ToolCmpltPart(0, kTrayPlaces[index]);
+                    hints().show(slideToTray(0.5f));
+                    fragmentCleared();
+                },
+        });
+    }
+}
+
+void ElbowSurgery::fetchGraft() {
+    const Action leave = sequence({delay(1.0f), moveBy(1.0f, kSink)});
+    const Action arrive = sequence({delay(2.2f), moveBy(1.0f, kRise)});
+    for (MSSprite* fragment : ulna_.fragments) fragment->run(leave);
+    bones_.tray->run({leave, delay(0.2f), moveBy(1.0f, kRise)});
+    ulna_.graft->run({arrive, call([this] { setGraft(); })});
+}
+
+void ElbowSurgery::setGraft() {
+    begin<ReachStep>({
+        .tool = bonePiece(ulna_.graft, slideToBone, 0),
+        .hit = meets(heldBox(), kGraftSocket),
+        .onDone =
+            [this] {
+                ToolCmpltPart(0, ulna_.graft->position());
+                ulna_.graft->setPosition(kGraftPlace);
+                fetchPlate();
+            },
+    });
+}
+
+void ElbowSurgery::fetchPlate() {
+    bones_.tray->run({delay(0.4f), moveBy(1.0f, kSink)});
+    ulna_.plate->run({delay(1.4f), moveBy(0.8f, kRise)});
+    for (MSSprite* screw : ulna_.looseScrews) screw->run({delay(2.5f), moveBy(0.8f, kRise)});
+    after(3.5f, [this] { driveNextScrew(0); });
+}
+
+// The screwdriver returns to its slot after each screw, so each is a step; they fill one bar between them.
+void ElbowSurgery::driveNextScrew(float inviteAfter) {
+    const bool isFirst = ulna_.looseScrews.size() == kScrewCount;
+    const bool isLast = ulna_.looseScrews.size() == 1;
+    const float pause = isLast ? 3.0f : 2.3f;
+    Points screws;
+    for (const MSSprite* screw : ulna_.looseScrews) screws.push_back(screw->position());
+
+    begin<SitesStep>({
+        .tool = {.slot = bones_.panel->slot(0),
+                 .picture = "ELB_S_ScrewDrive1.png",
+                 .anchor = Vec2{0.93f, 0.93f},
+                 .grip = {0, 100},
+                 .staysAtEnd = true,
+                 .inviteAfter = inviteAfter},
+        .probe = tipBox({-7, 115}, pad(0.4f)),
+        .sites = spots(screws),
+        .order = SitesStep::Order::Any,
+        .needed = 1,
+        .arrow = Vec2{0, 50},
+        .touchLock = pause,
+        .onHit =
+            [this](int index) {
+                turnScrewIn(*ulna_.looseScrews[index]);
+                ulna_.looseScrews.erase(ulna_.looseScrews.begin() + index);
+            },
+        .bar = {.share = 100.f / kScrewCount,
+                .resets = isFirst,
+                .hidesAfter = isLast ? std::optional(0.5f) : std::nullopt},
+        .onDone =
+            [this, isLast, pause] {
+                if (!isLast) return driveNextScrew(pause);
+                after(pause, [this] { sawHeadOff(); });
+            },
+    });
+}
+
+void ElbowSurgery::turnScrewIn(MSSprite& screw) {
+    const Vec2 hole = screw.position();
+    std::vector<std::string> turns;
+    for (const int frame : {2, 3, 1, 2, 3}) turns.push_back(numbered("ELB_S_ScrewDrive%d.png", frame));
+    cursor().run({moveTo(0.25f, hole + Vec2{5, -12}), delay(0.5f),
+                  together({animate(0.1f, turns), moveBy(0.5f, {1, 7})}), delay(0.5f),
+                  moveTo(0.5f, placeOf(*bones_.panel->slot(0))), place(kParked)});
+    screw.run({delay(0.75f), moveBy(0.5f, {1, 6}), place(hole),
+               call([&screw] { screw.setTexture("ELB_S_Screw_2.png"); })});
+    ToolCmpltPart(1.5f, hole);
+}
+
+void ElbowSurgery::sawHeadOff() {
+    begin<ReachStep>({
+        .tool = {.slot = bones_.panel->slot(1),
+                 .picture = "ELB_S_UseTool2.png",
+                 .anchor = kMiddle,
+                 .staysAtEnd = true,
+                 .guide = arrowHint(kAboveRadialHead)},
+        .hit = meets(heldBox(), kRadialHead),
+        .onDone = [this] { runSaw(); },
+    });
+}
+
+void ElbowSurgery::runSaw() {
+    const auto goOn = [this] {
+        EnableTouch();
+        ToolCmpltPart(0, {572, 362});
+        drillRadius();
+    };
+    const auto takeHeadAway = [this, goOn] {
+        radius_.brokenHead->run({delay(0.1f), moveBy(0.4f, {80, 0}),
+                                 together({moveBy(1.2f, {0, -600}), fadeOut(1.0f)}), call(goOn)});
+    };
+    DisableTouch();
+    cursor().run({moveTo(0.4f, radius_.saw->position()), place(kParked)});
+    const Action stroke = sequence({moveBy(0.15f, {-20, 7}), moveBy(0.3f, {40, -40})});
+    radius_.saw->run({delay(0.4f), glovane::show(), repeat(5, stroke), glovane::hide(), call(takeHeadAway)});
+}
+
+void ElbowSurgery::drillRadius() {
+    begin<ReachStep>({
+        .tool = {.slot = bones_.panel->slot(2),
+                 .picture = "ES_S_DrillMachine1.png",
+                 .anchor = kMiddle,
+                 .flipped = true,
+                 .guide = arrowHint(kAboveRadialHead)},
+        .hit = meets(heldBox(), kRadialHead),
+        .onDone = [this] { runDrill(); },
+    });
+}
+
+void ElbowSurgery::runDrill() {
+    const auto showHole = [this] {
+        radius_.hole->show();
+        ToolCmpltPart(0, {556, 348});
+    };
+    const auto goOn = [this] {
+        EnableTouch();
+        setImplant();
+    };
+    const auto fetchImplant = [this, goOn] {
+        bones_.implantPanel->run({moveBy(0.5f, {700, 0}), call(goOn)});
+    };
+    DisableTouch();
+    cursor().setFlippedX(false);
+    radius_.wall->setZOrder(11);
+    radius_.drill->show();
+    radius_.drill->run({moveTo(0.6f, {658, 275}), moveTo(0.4f, {672, 275}), moveTo(0.4f, {658, 275}),
+                        moveTo(0.6f, {706, 274}), call(showHole),
+                        together({fadeOut(0.4f), moveBy(0.4f, {200, 0})}), call(fetchImplant)});
+}
+
+void ElbowSurgery::setImplant() {
+    begin<ReachStep>({
+        .tool = {.part = radius_.waitingImplant,
+                 .picture = "ELB_S_LastTool.png",
+                 .anchor = kMiddle,
+                 .grip = {0, 90},
+                 .guide = arrowHint(kAboveRadialHead),
+                 .onPick = [this] { cursor().setPosition(bones_.implantPanel->position()); }},
+        .hit = meets(heldBox(), kImplantSeat),
+        .touchLock = 3.0f,
+        .onDone =
+            [this] {
+                ToolCmpltPart(0, {559, 350});
+                radius_.waitingImplant->show();
+                radius_.hole->hide();
+                radius_.wall->setZOrder(1);
+                radius_.setImplant->show();
+                bones_.implantPanel->run(
+                    {moveBy(0.5f, {-700, 0}), delay(1.0f), call([this] { skin_->close(); })});
+            },
+    });
+}
+
+}  // namespace glovane
