@@ -27,6 +27,8 @@
 #include "surgeries/levels_32_34/tibial_bone_transport_surgery.h"
 #include "surgeries/levels_18_25/ankle_replacement.h"
 #include "surgeries/levels_18_25/elbow_surgery.h"
+#include "surgeries/levels_18_25/leg_amputation_surgery.h"
+#include "surgeries/levels_18_25/radial_implant_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -47,6 +49,8 @@ void registerLevels() {
     addLevel<CraniectomySurgery>(34);
     addLevel<AnkleReplacement>(19);
     addLevel<ElbowSurgery>(20);
+    addLevel<LegAmputationSurgery>(21);
+    addLevel<RadialImplantSurgery>(22);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);
