@@ -34,7 +34,9 @@ void LegAmputationSurgery::markLine() {
         .probe = fingerBox(square(40)),
         .dots = spots(kLine),
         // The table is copied too, or the leg's shadow would fall on it twice.
-        .erased = {.surface = leg_.surface, .cover = {leg_.table, leg_.picture, leg_.guideLine}, .ink = leg_.ink},
+        .erased = {.surface = leg_.surface,
+                   .cover = {leg_.table, leg_.picture, leg_.guideLine},
+                   .ink = leg_.ink},
         .onDone =
             [this] {
                 ToolCmpltPart(0, kMiddleOfLine);
@@ -52,7 +54,9 @@ void LegAmputationSurgery::cutSkin() {
         leg_.cutLine->show();
     };
     begin<CutStep>({
-        .tool = {.slot = leg_.panel->slot(kScalpel), .picture = "KDS_CutterTool.png", .onPick = layCutUnderInk},
+        .tool = {.slot = leg_.panel->slot(kScalpel),
+                 .picture = "KDS_CutterTool.png",
+                 .onPick = layCutUnderInk},
         .probe = tipBox({-210, 18}, kTip),
         .marks = spots(kLine),
         .bleeds = false,
@@ -85,7 +89,8 @@ void LegAmputationSurgery::openFlap() {
         .onDone =
             [this] {
                 leg_.picture->setTexture("LAS_F_Leg_2.png");
-                for (const Clamp& clamp : {leg_.flapClamp, leg_.leftClamp, leg_.rightClamp}) clamp.tip->show();
+                for (const Clamp& clamp : {leg_.flapClamp, leg_.leftClamp, leg_.rightClamp})
+                    clamp.tip->show();
                 leg_.flapClamp.body->setPosition({513, 284});
                 leg_.panel->showOnly({kMarker, kDeepScalpel, kSaw});
                 cutMuscle();

@@ -54,9 +54,9 @@ void LegAmputationSurgery::createFirstView() {
     leg_.rightClamp = addClamp(view, 3, {394, 1172}, 5);
     leg_.saw = &addSprite(view, "LAS_F_CutterTool.png", {273, 366}, {.z = 5, .hidden = true});
     leg_.surface = &addEraseSurface(view, 4);
-    leg_.panel = &addPanel(
-        view, {.position = {1065, 96}, .z = 10, .firstSlot = kFirstSlot},
-        {"ES_S_panelTool2%s.png", "ES_S_panelTool3%s.png", "ELB_S_PanelTool2_%s.png", "ES_S_panelTool3%s.png"});
+    leg_.panel = &addPanel(view, {.position = {1065, 96}, .z = 10, .firstSlot = kFirstSlot},
+                           {"ES_S_panelTool2%s.png", "ES_S_panelTool3%s.png", "ELB_S_PanelTool2_%s.png",
+                            "ES_S_panelTool3%s.png"});
     leg_.panel->showOnly({0, 1, 2});
 }
 
@@ -66,8 +66,8 @@ void LegAmputationSurgery::createSecondView() {
     addTable(view);
     stump_.picture = &addSprite(view, "LAS_F_Leg_6.png", kLeg);
     for (const Stitch& stitch : kStitches) {
-        stump_.stitches.push_back(
-            &addSprite(view, "LAS_F_Stich.png", stitch.position, {.rotation = stitch.rotation, .hidden = true}));
+        stump_.stitches.push_back(&addSprite(view, "LAS_F_Stich.png", stitch.position,
+                                             {.rotation = stitch.rotation, .hidden = true}));
     }
     stump_.clamps = {addClamp(view, 2, {188, 399}, 5), addClamp(view, 3, {344, 522}, 5)};
     for (const Clamp& clamp : stump_.clamps) clamp.tip->show();

@@ -113,7 +113,8 @@ void RadialImplantSurgery::pushImplantHome() {
         .onDone =
             [this] {
                 bone_.radius->setPosition(bone_.radius->position() + Vec2{-39, -4});
-                for (MSSprite* piece : bone_.placedPieces) piece->setPosition(piece->position() + Vec2{-39, 4});
+                for (MSSprite* piece : bone_.placedPieces)
+                    piece->setPosition(piece->position() + Vec2{-39, 4});
                 setUpperBone();
             },
     });
