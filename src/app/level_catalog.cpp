@@ -29,6 +29,8 @@
 #include "surgeries/levels_18_25/elbow_surgery.h"
 #include "surgeries/levels_18_25/leg_amputation_surgery.h"
 #include "surgeries/levels_18_25/radial_implant_surgery.h"
+#include "surgeries/levels_18_25/hamstring_repair_surgery.h"
+#include "surgeries/levels_26_31/achilles_tendon_rupture_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -51,6 +53,8 @@ void registerLevels() {
     addLevel<ElbowSurgery>(20);
     addLevel<LegAmputationSurgery>(21);
     addLevel<RadialImplantSurgery>(22);
+    addLevel<HamstringRepairSurgery>(23);
+    addLevel<AchillesTendonRuptureSurgery>(26);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);
