@@ -227,6 +227,7 @@ void AchillesTendonRuptureSurgery::tightenThreads() {
     busyFor(0.7f, [this] {
         for (const Side& side : sides_) side.ends.setPose("Straight");
         for (MSSprite* holes : inside_.threadHoles) holes->show();
+        showOverlays(false);  // The needles are out, and the strips would hide the straightened threads.
     });
     after(1.0f, [this] { ToolCmpltPart(0.1f, kThreadEnds); });
     after(2.0f, [this] { bringAnchor(kRightSide); });
@@ -270,7 +271,6 @@ void AchillesTendonRuptureSurgery::seatAnchor(SideIndex side) {
     };
     const auto goOn = [this, side] {
         if (side == kRightSide) return bringAnchor(kLeftSide);
-        showOverlays(false);
         skin_.close([this] { endWithPopup({.particleAfter = 1.0f, .popupAfter = 2.0f, .touchLock = 2.5f}); });
     };
     MSSprite& anchor = *sides_[side].anchor;
