@@ -49,7 +49,7 @@ void SkinIncision::close(Callback then) {
     whenClosed_ = then ? std::move(then) : [this] { level_.endWithPopup({.touchLock = 2.5f}); };
     level_.ChangeView(view_, [this] {
         level_.bar().hide();
-        PictureSeries{&wound_, values_.cut.wound.picture}.show(7);
+        PictureSeries{&wound_, values_.cut.wound.picture}.show(values_.cut.closingPicture);
         blood_.show();
         ink_.hide();
         panel_.setPosition(values_.closingPanel);

@@ -37,6 +37,8 @@ public:
         Vec2 tip{-210, 18};
         /// Whether the full bar stays until the view changes.
         bool keepsBar = false;
+        /// For a wound that has no picture 7.
+        int closingPicture = 7;
     };
 
     struct Stitching {
