@@ -31,6 +31,8 @@
 #include "surgeries/levels_18_25/radial_implant_surgery.h"
 #include "surgeries/levels_18_25/hamstring_repair_surgery.h"
 #include "surgeries/levels_26_31/achilles_tendon_rupture_surgery.h"
+#include "surgeries/levels_35_37/ankle_fracture_surgery.h"
+#include "surgeries/levels_35_37/knee_surgery_2.h"
 // clang-format on
 
 namespace glovane {
@@ -46,6 +48,8 @@ void addLevel(int index) {
 void registerLevels() {
     // Each line stands alone, so their order does not matter.
     addLevel<KneeSurgery>(0);
+    addLevel<AnkleFractureSurgery>(36);
+    addLevel<KneeSurgery2>(37);
     addLevel<HeartSurgery>(1);
     addLevel<TibialBoneTransportSurgery>(32);
     addLevel<CraniectomySurgery>(34);
