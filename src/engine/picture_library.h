@@ -22,6 +22,10 @@ public:
     bool isEmpty() const { return entries_.empty(); }
     /// The exported picture of that name, else the image file of that name, else an empty frame.
     SpriteFrame find(std::string_view name);
+    /// Starts loading pictures that are about to be shown, so that their first frame does not wait for them.
+    void preload(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) find(name);
+    }
     /// Frees the textures that only scenes now gone needed.
     void releaseUnused();
     /// Starts loading the pages that are likely to be needed next.

@@ -29,6 +29,10 @@ StoryKind kindToTell() {
 
 }  // namespace
 
+void Conversation::preload() {
+    engine().pictures().preload({"WD_BG.png", "ConvoTextPanel.png", "Dr_mac.png"});
+}
+
 Conversation::Conversation()
     : kind_(kindToTell()),
       lines_(getData()),

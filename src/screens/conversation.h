@@ -14,6 +14,8 @@ namespace glovane {
 class Conversation : public Screen {
 public:
     static std::unique_ptr<Scene> createScene() { return sceneWith<Conversation>(); }
+    /// Starts loading the room and the doctors, for a caller who knows that a story is coming.
+    static void preload();
     Conversation();
 
 private:

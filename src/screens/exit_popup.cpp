@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/helpers.h"
 #include "common/scene_switch.h"
+#include "engine/engine.h"
 #include "screens/lettering.h"
 #include "screens/level_screen.h"
 #include "screens/more_app_button.h"
@@ -27,6 +28,10 @@ void liftAboveLevel(Node& node) {
 }
 
 }  // namespace
+
+void ExitPopup::preload() {
+    engine().pictures().preload({"Complete_PopupBg.png", "Exit_Popup.png", "Exit_PopupBtn.png"});
+}
 
 void ExitPopup::openOver(Node& layer) {
     if (engine().stage().isSwitching()) return;

@@ -8,6 +8,8 @@ namespace glovane {
 class ExitPopup : public Screen {
 public:
     static std::unique_ptr<Scene> createScene() { return sceneWith<ExitPopup>(); }
+    /// Starts loading its pictures, for a caller who knows that it is coming.
+    static void preload();
     /// Opens the popup over the running scene's layer. Does nothing once a scene switch is under way: the
     /// popup would go with the old scene, and nobody would bring the banner back.
     static void openOver(Node& layer);

@@ -11,6 +11,7 @@ LevelButton::LevelButton(Node& layer, Options options)
 
 bool LevelButton::tryTap(Vec2 point) {
     if (!isTapped(layer_, sprite_, point) || !sprite_.isVisible() || sprite_.isRunningActions()) return false;
+    ExitPopup::preload();
     TapEffect(sprite_);
     if (!options_.isSilent) TapSound();
     // The last delay stands still under the popup, and so keeps the button busy for a second after it.

@@ -36,6 +36,10 @@ void leaveForList() {
 
 }  // namespace
 
+void WellDone::preload() {
+    engine().pictures().preload({"Complete_PopupBg.png", "WD_PopupBack.png", "WD_PopupChar.png"});
+}
+
 WellDone& WellDone::showOver(Node& layer) {
     WellDone& popup = layer.addChild(std::make_unique<WellDone>(), kZOrder);
     popup.setTag(kTag);

@@ -12,6 +12,8 @@ public:
     static constexpr int kTag = 555;
 
     static std::unique_ptr<Scene> createScene() { return sceneWith<WellDone>(); }
+    /// Starts loading its pictures, for a caller who knows that it is coming.
+    static void preload();
     /// Lays a new popup over a level or a story, and plays its entry.
     static WellDone& showOver(Node& layer);
 

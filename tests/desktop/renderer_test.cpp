@@ -155,5 +155,28 @@ TEST_F(SquareWindowTest, TheCircularFadeIsRoundEvenWhenStretched) {
     EXPECT_TRUE(shows(disc.centre() + Vec2{1, 1} * (disc.width * 0.45f), kRed));
 }
 
+TEST_F(RendererTest, PicturesOutOfSightGiveWayOnTheDeviceAndComeBack) {
+    // Twelve backdrops of 11 MB each, all held as a level holds its views.
+    std::vector<Sprite*> backdrops;
+    for (const char* name :
+         {"Splash.png", "WD_BG.png", "KS_BG.png", "HS_ChestIMG.png", "HS_SEBG.png", "AS_SBG.png", "FR_BG.png",
+          "SS_S_BG.png", "BT_Bg.png", "GRS_Bg.png", "KDS_Bg.png", "KDS_Bg1.png"}) {
+        backdrops.push_back(&scene().add<Sprite>(engine_.pictures().find(name)));
+        backdrops.back()->setPosition({568, 320});
+        backdrops.back()->hide();
+    }
+    const auto middleOf = [this](Sprite& backdrop) {
+        backdrop.show();
+        engine_.draw();
+        backdrop.hide();
+        return window_.renderer().readFrame().at(568, 320);
+    };
+
+    const Colour first = middleOf(*backdrops.front());
+    for (Sprite* backdrop : backdrops) middleOf(*backdrop);
+    EXPECT_LE(statistics().textureBytes, std::size_t{128} << 20);
+    EXPECT_EQ(middleOf(*backdrops.front()), first);
+}
+
 }  // namespace
 }  // namespace glovane

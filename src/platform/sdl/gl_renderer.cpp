@@ -13,12 +13,17 @@ namespace {
 constexpr int kCallsToSpend = 24;
 /// What one more draw call is worth, as a share of the window sampled for nothing.
 constexpr float kPriceOfCall = 0.5f;
+/// What pictures and render targets may take on the device. Labels come on top.
+constexpr std::size_t kDeviceBytes = std::size_t{120} << 20;
 
 }  // namespace
 
 std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
     auto texture = std::make_shared<GlTexture>(statistics_);
+    texture->path = path;
     texture->decoding = decoders_.start(path);
+    std::erase_if(pictures_, [](const auto& picture) { return picture.expired(); });
+    pictures_.push_back(texture);
     return texture;
 }
 
@@ -36,6 +41,7 @@ std::shared_ptr<Texture> GlRenderer::makeTexture(int width, int height,
 
 std::shared_ptr<Texture> GlRenderer::makeTarget() {
     auto texture = std::make_shared<GlTexture>(statistics_);
+    makeRoomFor(static_cast<std::size_t>(width_) * height_ * Image::kBytesPerPixel);
     texture->becomeTarget(width_, height_);
     return texture;
 }
@@ -58,7 +64,9 @@ void GlRenderer::clear(Colour colour) {
 
 void GlRenderer::drawQuad(const std::shared_ptr<Texture>& texture, const Quad& quad, const Paint& paint) {
     if (!texture || !isInView(quad)) return;
-    if (const auto& decoding = static_cast<GlTexture&>(*texture).decoding) decoders_.hurry(decoding);
+    auto& drawn = static_cast<GlTexture&>(*texture);
+    drawn.lastDrawn = frame_;
+    if (drawn.decoding) decoders_.hurry(drawn.decoding);
     // A batch waits for its pictures together, so one that is still loading is better not split.
     const bool maySplit = callsThisFrame_ < kCallsToSpend && !isLoading();
     const float wasteLimit = maySplit ? kPriceOfCall * designSize_.width * designSize_.height
@@ -70,6 +78,7 @@ void GlRenderer::drawQuad(const std::shared_ptr<Texture>& texture, const Quad& q
 void GlRenderer::finishFrame() {
     flush();
     callsThisFrame_ = 0;
+    ++frame_;
     const DriverTimer timer(*statistics_);
     glFlush();
 }
@@ -136,7 +145,24 @@ void GlRenderer::finishLoading(GlTexture& texture) {
     if (!texture.decoding) return;
     const Image image = decoders_.take(texture.decoding);
     texture.decoding.reset();
+    makeRoomFor(image.pixels().size());
     texture.upload(image.width(), image.height(), image.pixels().data());
+}
+
+// A level holds the pictures of all its views, but shows one view at a time. Those longest out of sight give
+// way, and are decoded again at once so that showing them later does not have to wait.
+void GlRenderer::makeRoomFor(std::size_t bytes) {
+    while (statistics_->textureBytes + bytes > kDeviceBytes) {
+        std::shared_ptr<GlTexture> oldest;
+        for (const auto& each : pictures_) {
+            const auto picture = each.lock();
+            if (!picture || picture->name() == 0 || picture->lastDrawn >= frame_ - 1) continue;
+            if (!oldest || picture->lastDrawn < oldest->lastDrawn) oldest = picture;
+        }
+        if (!oldest) return;
+        oldest->leaveDevice();
+        oldest->decoding = decoders_.start(oldest->path);
+    }
 }
 
 }  // namespace glovane

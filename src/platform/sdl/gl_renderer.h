@@ -34,12 +34,15 @@ private:
     void bindTarget() const;
     void flush();
     void finishLoading(GlTexture& texture);
+    void makeRoomFor(std::size_t bytes);
 
     std::shared_ptr<RenderStatistics> statistics_ = std::make_shared<RenderStatistics>();
     DecoderPool decoders_;
     GlPipeline pipeline_;
     QuadBatch batch_;
     std::shared_ptr<GlTexture> target_;
+    std::vector<std::weak_ptr<GlTexture>> pictures_;
+    long frame_ = 0;
     Size designSize_{1, 1};
     int width_ = 1;
     int height_ = 1;

@@ -4,13 +4,15 @@
 
 namespace glovane {
 
-GlTexture::~GlTexture() {
+void GlTexture::leaveDevice() {
     const auto statistics = statistics_.lock();
     if (!statistics) return;
     const DriverTimer timer(*statistics);
     statistics->textureBytes -= bytes();
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &name_);
+    name_ = framebuffer_ = 0;
+    width_ = height_ = 0;
 }
 
 void GlTexture::upload(int width, int height, const std::uint8_t* pixels) {

@@ -13,12 +13,14 @@ public:
     explicit GlTexture(std::weak_ptr<RenderStatistics> statistics) : statistics_(std::move(statistics)) {}
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
-    ~GlTexture() override;
+    ~GlTexture() override { leaveDevice(); }
 
     /// Gives the texture its size and, unless null, its pixels. An impossible size leaves it transparent.
     void upload(int width, int height, const std::uint8_t* pixels);
     /// Makes it a transparent render target. Leaves its framebuffer bound.
     void becomeTarget(int width, int height);
+    /// Frees its pixels on the device; a later upload brings it back.
+    void leaveDevice();
 
     unsigned name() const { return name_; }
     unsigned framebuffer() const { return framebuffer_; }
@@ -27,6 +29,9 @@ public:
 
     /// Set while the pixels are still with the decoders.
     DecoderPool::Ticket decoding;
+    /// For a picture file: where it can be read again, and the number of the frame that last drew it.
+    std::string path;
+    long lastDrawn = 0;
 
 private:
     std::size_t bytes() const;

@@ -63,6 +63,7 @@ void SurgeryScene::BloodAnimation(Vec2 point) {
 
 void SurgeryScene::endWithStory() {
     if (std::exchange(hasEnded_, true)) return;
+    Conversation::preload();
     after(1.0f, [] {
         globals.isEndStory = true;
         replaceScene(Conversation::createScene(), Transition::circularFade(1.0f));
@@ -71,6 +72,7 @@ void SurgeryScene::endWithStory() {
 
 void SurgeryScene::endWithPopup(const Finale& finale) {
     if (std::exchange(hasEnded_, true)) return;
+    WellDone::preload();
     if (finale.touchLock > 0) TouchMethod(finale.touchLock);
     after(finale.particleAfter,
           [this] { AddParticle(*this, "PhaseCompleteParticle.plist", kCentre, false, 0); });
