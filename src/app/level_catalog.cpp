@@ -33,6 +33,8 @@
 #include "surgeries/levels_26_31/achilles_tendon_rupture_surgery.h"
 #include "surgeries/levels_35_37/ankle_fracture_surgery.h"
 #include "surgeries/levels_35_37/knee_surgery_2.h"
+#include "surgeries/levels_18_25/left_hand_fracture_surgery.h"
+#include "surgeries/levels_26_31/toe_nail_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -47,6 +49,8 @@ void addLevel(int index) {
 
 void registerLevels() {
     // Each line stands alone, so their order does not matter.
+    addLevel<LeftHandFractureSurgery>(25);
+    addLevel<ToeNailSurgery>(30);
     addLevel<KneeSurgery>(0);
     addLevel<AnkleFractureSurgery>(36);
     addLevel<KneeSurgery2>(37);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "surgeries/operation.h"
+
+/// Pieces of work that many of the later operations do in just the same way. Each returns a step's options,
+/// for the level to finish and begin.
+namespace glovane {
+
+/// The usual needle, which swings up through each mark.
+StitchStep::Options sewing(Slot* slot, const Points& marks, Size tip = pad(0.4f));
+
+/// 127 moves of the cotton over the patch, with the finger inside `area`. The patch comes or goes by
+/// `perMove`.
+RubStep::Options swabbing(Tool cotton, Node& patch, Rect area, int perMove);
+/// The same with a clean cotton, which takes up the blood.
+RubStep::Options wiping(Slot* slot, Node& blood, Rect area, Vec2 arrow);
+
+/// A screwdriver goes to a screw, turns it in over `travel`, and flies back to its slot.
+Action screwdriverRun(std::string_view frames, Vec2 onScrew, Vec2 travel, const Slot& slot);
+
+}  // namespace glovane
