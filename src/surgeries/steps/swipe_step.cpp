@@ -20,7 +20,9 @@ bool SwipeStep::touchBegan(Vec2 finger) {
 void SwipeStep::touchMoved(const Stroke& stroke) {
     if (options_.from && grabbedAt_ != stroke.start) return;
     const Vec2 way = stroke.finger - stroke.start;
-    if (way.x * options_.direction.x + way.y * options_.direction.y <= options_.distance) return;
+    const auto& along = options_.direction;
+    const float gone = along ? way.x * along->x + way.y * along->y : distance(stroke.start, stroke.finger);
+    if (gone <= options_.distance) return;
     if (!options_.when || options_.when(stroke)) complete();
 }
 

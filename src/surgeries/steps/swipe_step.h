@@ -18,7 +18,8 @@ public:
         std::optional<Area> from;
         /// A further condition on the move that ends the swipe.
         StrokeTest when;
-        Vec2 direction;
+        /// Without it, any way will do.
+        std::optional<Vec2> direction;
         /// The finger must get further than this.
         float distance = 0;
         /// Stays until the swipe is made.
