@@ -35,6 +35,8 @@
 #include "surgeries/levels_35_37/knee_surgery_2.h"
 #include "surgeries/levels_18_25/left_hand_fracture_surgery.h"
 #include "surgeries/levels_26_31/toe_nail_surgery.h"
+#include "surgeries/levels_18_25/intramedullary_fracture_surgery.h"
+#include "surgeries/levels_26_31/hip_replacement_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -63,6 +65,8 @@ void registerLevels() {
     addLevel<RadialImplantSurgery>(22);
     addLevel<HamstringRepairSurgery>(23);
     addLevel<AchillesTendonRuptureSurgery>(26);
+    addLevel<IntramedullaryFractureSurgery>(24);
+    addLevel<HipReplacementSurgery>(29);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);
