@@ -31,6 +31,9 @@
 #include "surgeries/levels_18_25/radial_implant_surgery.h"
 #include "surgeries/levels_18_25/hamstring_repair_surgery.h"
 #include "surgeries/levels_26_31/achilles_tendon_rupture_surgery.h"
+#include "surgeries/levels_26_31/dental_filling_amalgam_composite.h"
+#include "surgeries/levels_26_31/root_canal_surgery.h"
+#include "surgeries/levels_26_31/wisdom_tooth_surgery.h"
 #include "surgeries/levels_35_37/ankle_fracture_surgery.h"
 #include "surgeries/levels_35_37/knee_surgery_2.h"
 #include "surgeries/levels_18_25/left_hand_fracture_surgery.h"
@@ -67,6 +70,9 @@ void registerLevels() {
     addLevel<AchillesTendonRuptureSurgery>(26);
     addLevel<IntramedullaryFractureSurgery>(24);
     addLevel<HipReplacementSurgery>(29);
+    addLevel<DentalFillingAmalgamComposite>(27);
+    addLevel<WisdomToothSurgery>(28);
+    addLevel<RootCanalSurgery>(31);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);
