@@ -40,6 +40,8 @@
 #include "surgeries/levels_26_31/toe_nail_surgery.h"
 #include "surgeries/levels_18_25/intramedullary_fracture_surgery.h"
 #include "surgeries/levels_26_31/hip_replacement_surgery.h"
+#include "surgeries/levels_32_34/hair_transplant_surgery.h"
+#include "surgeries/levels_35_37/lapi_plasty_surgery.h"
 // clang-format on
 
 namespace glovane {
@@ -73,6 +75,8 @@ void registerLevels() {
     addLevel<DentalFillingAmalgamComposite>(27);
     addLevel<WisdomToothSurgery>(28);
     addLevel<RootCanalSurgery>(31);
+    addLevel<HairTransplantSurgery>(33);
+    addLevel<LapiPlastySurgery>(35);
     addLevel<KidneyStoneSurgery>(11);
     addLevel<NoseSurgery>(13);
     addLevel<DentalSurgery>(12);

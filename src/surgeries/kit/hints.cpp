@@ -1,5 +1,8 @@
 #include "surgeries/kit/hints.h"
 
+#include "engine/actions.h"
+#include "surgeries/kit/scenery.h"
+
 namespace glovane {
 namespace {
 
@@ -31,6 +34,10 @@ Hint slideAcross(const Node& picture, Vec2 direction) {
     return slideHint(0.1f, middle - reach, middle + reach, 1);
 }
 
+Hint routeHint(Points route) {
+    return [route = std::move(route)](Hints& hints) { hints.ShowRotateHint(route); };
+}
+
 Hint pulseHint(Vec2 point) {
     return [=](Hints& hints) { hints.arrows().ShowTapHintArrow(point, 0, 0.1f); };
 }
@@ -57,7 +64,24 @@ void Hints::showAfter(float seconds, Hint hint) {
     level_.schedule(kWaitingHint, seconds, [this, hint = std::move(hint)] { show(hint); });
 }
 
+void Hints::ShowRotateHint(const Points& route) {
+    if (!walkingHand_)
+        walkingHand_ =
+            &addSprite(level_, "Common_Indication_Hand.png", kParked, {.z = 5, .anchor = {0.5f, 1}});
+    std::vector<Action> round{place(route.front())};
+    for (std::size_t i = 1; i <= route.size(); ++i) round.push_back(moveTo(0.5f, route[i % route.size()]));
+    round.push_back(repeat(2, sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)})));
+    round.push_back(delay(1));
+    walkingHand_->stopAllActions();
+    walkingHand_->show();
+    walkingHand_->run(repeatForever(sequence(std::move(round))));
+}
+
 void Hints::clear() {
+    if (walkingHand_) {
+        walkingHand_->stopAllActions();
+        walkingHand_->hide();
+    }
     level_.unschedule(kWaitingHint);
     for (HintAnimation* layer : layers_) layer->HideHint();
 }

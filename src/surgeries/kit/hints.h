@@ -22,6 +22,8 @@ Hint arrowHint(Vec2 point);
 Hint slideHint(float delay, Vec2 from, Vec2 to, int seconds);
 /// A hand that slides from edge to edge of a picture. `direction` is -1, 0 or 1 on each axis.
 Hint slideAcross(const Node& picture, Vec2 direction);
+/// A hand that walks round a bent line for ever, and back to its first point.
+Hint routeHint(Points route);
 /// An arrow that grows and shrinks at the point.
 Hint pulseHint(Vec2 point);
 /// The hint after a wait that any pick or work cuts short.
@@ -40,6 +42,8 @@ public:
     /// Hides every hint and forgets the one that waits.
     void clear();
 
+    void ShowRotateHint(const Points& route);
+
     /// The overlay for hands.
     HintAnimation& hands() const { return layer(0); }
     /// The overlay for arrows: the second, where there is one.
@@ -51,6 +55,8 @@ private:
     Node& level_;
     std::vector<HintAnimation*> layers_;
     float tapDelay_;
+    /// Made when it is first needed.
+    Node* walkingHand_ = nullptr;
 };
 
 }  // namespace glovane
