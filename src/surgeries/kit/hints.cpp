@@ -69,7 +69,8 @@ void Hints::ShowRotateHint(const Points& route) {
         walkingHand_ =
             &addSprite(level_, "Common_Indication_Hand.png", kParked, {.z = 5, .anchor = {0.5f, 1}});
     std::vector<Action> round{place(route.front())};
-    for (std::size_t i = 1; i <= route.size(); ++i) round.push_back(moveTo(0.5f, route[i % route.size()]));
+    for (std::size_t i = 1; i < route.size(); ++i) round.push_back(moveTo(0.5f, route[i]));
+    round.push_back(place(route.front()));
     round.push_back(repeat(2, sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)})));
     round.push_back(delay(1));
     walkingHand_->stopAllActions();

@@ -22,7 +22,7 @@ Hint arrowHint(Vec2 point);
 Hint slideHint(float delay, Vec2 from, Vec2 to, int seconds);
 /// A hand that slides from edge to edge of a picture. `direction` is -1, 0 or 1 on each axis.
 Hint slideAcross(const Node& picture, Vec2 direction);
-/// A hand that walks round a bent line for ever, and back to its first point.
+/// A hand that walks along a bent line, again and again. To close a loop, end it with its first point.
 Hint routeHint(Points route);
 /// An arrow that grows and shrinks at the point.
 Hint pulseHint(Vec2 point);

@@ -55,15 +55,11 @@ NoseSurgery::NoseSurgery() : SurgeryScene(13) {
 
 void NoseSurgery::markNose() {
     begin<MarkerStep>({
-        .tool = marker(panel_->slot(kMarker), [this](Hints&) { ShowRotateHint(); }),
+        .tool = marker(panel_->slot(kMarker),
+                       routeHint({{390, 238}, {494, 388}, {554, 370}, {627, 392}, {716, 259}})),
         .dots = boxesAround(kMarkerDots, dot(2.5f)),
         .guideLine = outside_.guideLine,
         .line = outside_.markerLine,
-        .onDot =
-            [this](int) {
-                outside_.tracingHand->stopAllActions();
-                outside_.tracingHand->hide();
-            },
         .onDone =
             [this] {
                 ToolCmpltPart(0.1f, outside_.markerLine->position());

@@ -37,7 +37,6 @@ private:
     void closeNose();
     void layBandage(int bandage);
 
-    void ShowRotateHint();
     Tool needle() const;
     /// Slides `carrier` in over `seconds`, to be dragged to the hidden `piece`, which then shows instead.
     void carry(MSSprite& carrier, const Delivery& delivery, float seconds, MSSprite& piece, Callback then);
@@ -47,7 +46,6 @@ private:
 
     struct {
         Layer* view;
-        MSSprite* tracingHand;
         MSSprite* guideLine;
         BarTimer* markerLine;
         MSSprite* wound;

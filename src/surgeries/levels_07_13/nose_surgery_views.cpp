@@ -26,8 +26,6 @@ void NoseSurgery::createFirstView() {
     outside_.guideLine = &addSprite(view, "NS_F_Line.png", {549, 305}, kHidden);
     outside_.markerLine = &addBar(view, "NS_F_Marker.png", {549, 305}, kLeftToRight);
     outside_.wound = &addSprite(view, "NS_F_CutAnim0.png", {547, 313}, kHidden);
-    outside_.tracingHand =
-        &addSprite(view, "Common_Indication_Hand.png", kParked, {.z = 5, .anchor = {0.5f, 1}});
     panel_ = &addPanel(*this, {.position = {1065, 96}, .z = 5},
                        {"ES_S_panelTool2%s.png", "ES_S_panelTool3%s.png", "ES_S_panelTool6%s.png"});
 }
@@ -60,15 +58,6 @@ void NoseSurgery::createThirdView() {
     dressing_.bandages = addPieces(view, "NS_S_Bandage%d.png", {{548, 463}, {549, 399}, {549, 323}});
     dressing_.carrier = &addSprite(view, "NS_S_BandageMove.png", kBandageDelivery.from, {.z = 5});
     addSprite(view, kDrape);
-}
-
-/// The marker's line bends, so it has a hand of its own in place of the straight sliding one.
-void NoseSurgery::ShowRotateHint() {
-    constexpr Vec2 kStart{390, 238};
-    const Action pulse = sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)});
-    outside_.tracingHand->run(repeatForever(
-        sequence({place(kStart), moveTo(0.5f, {494, 388}), moveTo(0.5f, {554, 370}), moveTo(0.5f, {627, 392}),
-                  moveTo(0.5f, {716, 259}), place(kStart), repeat(2, pulse), delay(1.0f)})));
 }
 
 }  // namespace glovane

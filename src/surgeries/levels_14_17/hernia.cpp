@@ -3,6 +3,8 @@
 #include "surgeries/levels_14_17/hernia_path.h"
 #include "surgeries/steps/rub_spots_step.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -23,14 +25,10 @@ const Points kMeshStitches = {{518, 232}, {541, 297}, {584, 368}, {501, 405}, {4
                               {352, 435}, {309, 381}, {272, 309}, {348, 277}, {431, 254}};
 
 /// The needle work that the mesh and the keyholes share.
-StitchStep::Options sewing(Slot* slot, const Points& marks) {
-    return {
-        .tool = {.slot = slot, .picture = "JS_NeedleTool.png", .anchor = Vec2{0.5f, 0.5f}, .rotation = 0},
-        .probe = tipBox({-48, 67}, pad(0.5f)),
-        .marks = spots(marks),
-        .swing = {shifted(marks, {20, 0}), shifted(marks, {20, 95}), -40, 40},
-        .touchLock = 0.5f,
-    };
+StitchStep::Options needleWork(Slot* slot, const Points& marks) {
+    StitchStep::Options step = sewing(slot, marks, pad(0.5f));
+    step.tool.appears = Tool::Appears::AtSource;
+    return step;
 }
 
 }  // namespace
@@ -222,7 +220,7 @@ void Hernia::openLining() {
 }
 
 void Hernia::sewMesh() {
-    StitchStep::Options step = sewing(repair_.panel->slot(0), kMeshStitches);
+    StitchStep::Options step = needleWork(repair_.panel->slot(0), kMeshStitches);
     step.onStitched = [this](int stitch) { repair_.stitches[stitch]->show(); };
     step.bar.hidesAfter = 0;
     step.onDone = [this] {
@@ -259,7 +257,7 @@ void Hernia::pullPipeOut(int keyhole, Callback then) {
 
 void Hernia::closeKeyholes() {
     Slot* slot = abdomen_.panel->slot(3);
-    StitchStep::Options step = sewing(slot, kClosingStitches);
+    StitchStep::Options step = needleWork(slot, kClosingStitches);
     step.tool.invite = tapHint(*slot, 1.0f);
     step.tool.reminder = tapHint(*slot);
     step.tool.guide = [this](Hints& hints) {

@@ -1,5 +1,7 @@
 #include "surgeries/levels_14_17/jaw_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -224,11 +226,8 @@ void JawSurgery::driveScrews() {
 }
 
 Action JawSurgery::driving(int screw) const {
-    std::vector<std::string> turns;
-    for (const int frame : {2, 3, 1, 2, 3}) turns.push_back(numbered("JS_ScrewDriveTool_%d.png", frame));
-    return sequence({moveTo(0.25f, kScrews[screw] + Vec2{2.5f, 10}), delay(0.5f),
-                     together({animate(0.1f, turns), moveBy(0.5f, kScrewTravel)}), delay(0.5f),
-                     moveTo(0.5f, placeOf(*bone_.panel->slot(2))), place(kParked)});
+    return screwdriverRun("JS_ScrewDriveTool_%d.png", kScrews[screw] + Vec2{2.5f, 10}, kScrewTravel,
+                          *bone_.panel->slot(2));
 }
 
 void JawSurgery::returnToMouth() {
@@ -238,28 +237,19 @@ void JawSurgery::returnToMouth() {
 }
 
 void JawSurgery::stitchGum() {
-    Tool needle = fromSlot(mouth_.panel->slot(2), "JS_NeedleTool.png");
-    needle.anchor = Vec2{0.5f, 0.5f};
-    needle.rotation = 0;
-    needle.appears = Tool::Appears::AtFirstMove;
-    begin<StitchStep>({
-        .tool = needle,
-        .probe = tipBox({-48, 67}, kProbe),
-        .marks = spots(kStitches),
-        .swing = {.entries = shifted(kStitches, {20, 0}),
-                  .exits = shifted(kStitches, {20, 95}),
-                  .fromAngle = -40,
-                  .toAngle = 40},
-        .wound = {mouth_.gum, "JS_F_StichMouth%d.png", 2},
-        .touchLock = 0.5f,
-        .bar = {.hidesAfter = 0},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, mouth_.gum->position());
-                TouchMethod(2.0f);
-                after(1.0f, [this] { removeRightRetractor(); });
-            },
-    });
+    Slot* slot = mouth_.panel->slot(2);
+    StitchStep::Options step = sewing(slot, kStitches, kProbe);
+    step.tool.needsEmptyHand = true;
+    step.tool.invite = tapHint(*slot, 0.5f);
+    step.tool.reminder = tapHint(*slot);
+    step.wound = {mouth_.gum, "JS_F_StichMouth%d.png", 2};
+    step.bar.hidesAfter = 0;
+    step.onDone = [this] {
+        ToolCmpltPart(0.1f, mouth_.gum->position());
+        TouchMethod(2.0f);
+        after(1.0f, [this] { removeRightRetractor(); });
+    };
+    begin<StitchStep>(step);
 }
 
 void JawSurgery::removeRightRetractor() {

@@ -1,5 +1,7 @@
 #include "surgeries/levels_18_25/elbow_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -134,11 +136,8 @@ void ElbowSurgery::driveNextScrew(float inviteAfter) {
 
 void ElbowSurgery::turnScrewIn(MSSprite& screw) {
     const Vec2 hole = screw.position();
-    std::vector<std::string> turns;
-    for (const int frame : {2, 3, 1, 2, 3}) turns.push_back(numbered("ELB_S_ScrewDrive%d.png", frame));
-    cursor().run({moveTo(0.25f, hole + Vec2{5, -12}), delay(0.5f),
-                  together({animate(0.1f, turns), moveBy(0.5f, {1, 7})}), delay(0.5f),
-                  moveTo(0.5f, placeOf(*bones_.panel->slot(0))), place(kParked)});
+    cursor().run(
+        screwdriverRun("ELB_S_ScrewDrive%d.png", hole + Vec2{5, -12}, {1, 7}, *bones_.panel->slot(0)));
     screw.run({delay(0.75f), moveBy(0.5f, {1, 6}), place(hole),
                call([&screw] { screw.setTexture("ELB_S_Screw_2.png"); })});
     ToolCmpltPart(1.5f, hole);

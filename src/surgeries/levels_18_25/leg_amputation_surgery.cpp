@@ -2,6 +2,8 @@
 
 #include "surgeries/steps/saw_step.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -208,24 +210,14 @@ void LegAmputationSurgery::stitchStump() {
     Points marks;
     for (const MSSprite* stitch : stump_.stitches) marks.push_back(stitch->position());
     Slot* slot = stump_.panel->slot(kNeedle);
-    begin<StitchStep>({
-        .tool = {.slot = slot,
-                 .picture = "JS_NeedleTool.png",
-                 .anchor = Vec2{0.5f, 0.5f},
-                 .rotation = 0,
-                 .appears = Tool::Appears::AtFirstMove,
-                 .onPutBack = [slot] { slot->setTexture("ES_S_panelTool6Off.png"); }},
-        .probe = tipBox({-48, 67}, kTip),
-        .marks = spots(marks),
-        .swing = {shifted(marks, {20, 0}), shifted(marks, {20, 95}), -40, 40},
-        .touchLock = 0.5f,
-        .onStitched = [this](int stitch) { stump_.stitches[stitch]->show(); },
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, {530, 268});
-                endWithPopup({.touchLock = 2.5f});
-            },
-    });
+    StitchStep::Options step = sewing(slot, marks, kTip);
+    step.tool.onPutBack = [slot] { slot->setTexture("ES_S_panelTool6Off.png"); };
+    step.onStitched = [this](int stitch) { stump_.stitches[stitch]->show(); };
+    step.onDone = [this] {
+        ToolCmpltPart(0.1f, {530, 268});
+        endWithPopup({.touchLock = 2.5f});
+    };
+    begin<StitchStep>(step);
 }
 
 }  // namespace glovane

@@ -1,5 +1,7 @@
 #include "surgeries/levels_26_31/wisdom_tooth_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -190,26 +192,14 @@ void WisdomToothSurgery::closeSocket() {
 }
 
 void WisdomToothSurgery::stitchGum() {
-    begin<StitchStep>({
-        .tool = {.slot = panel_->slot(kNeedle),
-                 .picture = "JS_NeedleTool.png",
-                 .rotation = 0,
-                 .appears = Tool::Appears::AtFirstMove},
-        .probe = tipBox({-48, 67}, pad(0.4f)),
-        .marks = spots(kStitchPoints),
-        .swing = {.entries = shifted(kStitchPoints, {20, 0}),
-                  .exits = shifted(kStitchPoints, {20, 95}),
-                  .fromAngle = -40,
-                  .toAngle = 40},
-        .wound = {stitches_, "WT_Stich%d.png", 1},
-        .touchLock = 0.5f,
-        .bar = {.hidesAfter = 0},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, kGumPlace);
-                endWithPopup({.particleAfter = 1.0f, .popupAfter = 2.0f, .touchLock = 3.0f});
-            },
-    });
+    StitchStep::Options step = sewing(panel_->slot(kNeedle), kStitchPoints);
+    step.wound = {stitches_, "WT_Stich%d.png", 1};
+    step.bar.hidesAfter = 0;
+    step.onDone = [this] {
+        ToolCmpltPart(0.1f, kGumPlace);
+        endWithPopup({.particleAfter = 1.0f, .popupAfter = 2.0f, .touchLock = 3.0f});
+    };
+    begin<StitchStep>(step);
 }
 
 }  // namespace glovane

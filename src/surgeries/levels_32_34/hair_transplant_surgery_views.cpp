@@ -200,7 +200,7 @@ void HairTransplantSurgery::createFirstView() {
     weakHair_ = &addSprite(view, "HT_F_HairWeak.png", {500, 163});
     trimmerTarget_ = &addSprite(view, "HT_F_HairWeak.png", {503, 310}, {.scale = 0.3f, .hidden = true});
     face_.dots = kFaceLines;
-    face_.route = {{510, 186}, {594, 248}, {563, 357}, {446, 356}, {418, 254}};
+    face_.route = {{510, 186}, {594, 248}, {563, 357}, {446, 356}, {418, 254}, {510, 186}};
     addGrid(face_, "HT_F_", {505, 283});
     headMark_ = &addSprite(view, "HT_F_HoleOnHead.png", {500, 160}, kHidden);
 }
@@ -225,7 +225,7 @@ void HairTransplantSurgery::createThirdView() {
     for (const std::string& patch : numbered("HT_T_HairCut%d.png", 1, kPatches))
         patches_.push_back(&addSprite(view, patch, kBackPlace, kHidden));
     back_.dots = kBackLines;
-    back_.route = {{459, 365}, {579, 344}, {681, 368}, {684, 462}, {574, 459}, {460, 473}};
+    back_.route = {{459, 365}, {579, 344}, {681, 368}, {684, 462}, {574, 459}, {460, 473}, {459, 365}};
     addGrid(back_, "HT_T_", {562, 409});
 }
 

@@ -12,7 +12,7 @@ const Points kRingPoints = {{931.62f, 265.39f}, {921.41f, 273.92f}, {915.44f, 28
                             {957.17f, 355.84f}, {961.43f, 346.46f}, {963.98f, 337.07f}, {963.13f, 331.1f},
                             {963.98f, 318.3f},  {963.13f, 308.91f}, {961.43f, 296.11f}, {961.43f, 288.43f},
                             {956.32f, 282.45f}, {949.51f, 269.65f}, {939.29f, 267.09f}, {929.92f, 267.09f}};
-const Points kRingRoute = {{931.62f, 275.39f}, {905, 350}, {937, 376}, {964, 319}};
+const Points kRingRoute = {{931.62f, 275.39f}, {905, 350}, {937, 376}, {964, 319}, {931.62f, 275.39f}};
 /// A lap is over a little before the finger is back where it began.
 constexpr int kPointsPerLap = 23;
 constexpr int kLaps = 2;
