@@ -154,7 +154,9 @@ void addPlayedScript(Script& script, Words words, int line) {
         throw PlayFailure("expected `play` and another script");
     for (Command& command : readScript(own.parent_path() / words[1]).commands) {
         command.line = line;
-        if (command.verb != Verb::Shot) script.commands.push_back(std::move(command));
+        // Counts run from the launch, so they hold only where the script starts the game itself.
+        const bool isCount = command.verb == Verb::ExpectPlayed || command.verb == Verb::ExpectCalled;
+        if (command.verb != Verb::Shot && !isCount) script.commands.push_back(std::move(command));
     }
 }
 
