@@ -10,11 +10,8 @@
 namespace glovane {
 namespace {
 
-/// Pages that were asked for may be on the graphics device. This leaves room for render textures and labels
-/// below 128 MB.
-constexpr float kDeviceBudget = 108e6;
-/// With those loaded on a guess, which stay in main memory until they are drawn.
-constexpr float kWholeBudget = 160e6;
+/// All pages held, in main memory or on the graphics device. The renderer keeps the device's share in bounds.
+constexpr float kBudget = 200e6;
 constexpr float kBytesPerPixel = 4;
 
 }  // namespace
@@ -74,8 +71,7 @@ void PageCache::prefetch() {
 
     float bytes = 0;
     for (const auto& [likelihood, file, page] : candidates) {
-        const float budget = page->timesAsked > 0 ? kDeviceBudget : kWholeBudget;
-        if (page->isInUse() || bytes + page->bytes <= budget) {
+        if (page->isInUse() || bytes + page->bytes <= kBudget) {
             bytes += page->bytes;
             load(*file, *page);
         } else {
