@@ -151,7 +151,7 @@ void FractureSurgery::driveScrews() {
     bone_.screwdriver->run({glovane::show(), moveTo(0.5f, kScrewdriverHome)});
     const auto turnScrewdriver = [&screwing](int screw) {
         std::vector<std::string> frames;
-        for (int frame = 0; frame < 5; ++frame) frames.push_back(numbered("LF_ScrewDriver%d.png", frame % 3));
+        for (const int frame : {0, 1, 2, 0, 1}) frames.push_back(numbered("LF_ScrewDriver%d.png", frame));
         return sequence({place(screwing.screws[screw] + screwing.driverOverScrew),
                          together({animate(0.1f, frames),
                                    moveTo(0.5f, screwing.holes[screw] + screwing.driverOverHole)})});

@@ -53,6 +53,7 @@ void ScoliosisSurgery::createThirdView() {
 
     const auto addAtHoles = [&](std::string_view left, std::string_view right) {
         std::vector<MSSprite*> sprites;
+        sprites.reserve(kScrews);
         for (int hole = 0; hole < kScrews; ++hole) {
             sprites.push_back(&addSprite(view, isLeft(hole) ? left : right, curved.screws[hole], kHidden));
         }
@@ -179,8 +180,7 @@ void ScoliosisSurgery::driveScrews() {
 }
 
 void ScoliosisSurgery::showScrewPair(int pair) {
-    spine_.screws[2 * pair]->show();
-    spine_.screws[2 * pair + 1]->show();
+    for (const int screw : {2 * pair, 2 * pair + 1}) spine_.screws[screw]->show();
 }
 
 // Each pair but the last draws the spine a stage straighter, and brings out the next pair.

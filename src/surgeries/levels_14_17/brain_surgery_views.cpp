@@ -8,6 +8,7 @@ const Points kWaitingStaples = {{282, 1180}, {573, 1111}, {424, 1492}, {675, 144
 
 std::vector<MSSprite*> addThreads(Node& view, const std::vector<brain::Stitch>& stitches) {
     std::vector<MSSprite*> threads;
+    threads.reserve(stitches.size());
     for (const brain::Stitch& stitch : stitches) {
         threads.push_back(&addSprite(view, "BS_InnerStich.png", stitch.position,
                                      {.rotation = stitch.rotation, .hidden = true}));

@@ -37,7 +37,7 @@ Hint hintFor(const DrillCut& cut, float delay) {
 }
 
 Action motionOf(const DrillCut& cut) {
-    const Action run = moveTo(kCutSeconds, cut.end);
+    Action run = moveTo(kCutSeconds, cut.end);
     if (!cut.nextStart) return run;
     return sequence({run, hide(), rotateTo(0.1f, cut.nextAngle), place(*cut.nextStart), show()});
 }
