@@ -1,5 +1,7 @@
 #include "surgeries/steps/skin_incision.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -61,22 +63,17 @@ void SkinIncision::close(Callback then) {
 
 RubStep::Options SkinIncision::rubbing(const Rub& rub, Node& patch, int slot, Callback next) const {
     const bool wipes = slot == kCotton;
-    return {
-        .tool = {.slot = panel_.slot(slot),
-                 .picture = wipes ? "KS_CottonClean.png" : "KS_CottonWithSpirit.png",
-                 .anchor = Vec2{0.5f, 0.5f},
-                 .guide = arrowHint(rub.arrow)},
-        .counts = both(meets(heldBox(), patch), fingerIn(rub.area)),
-        .moves = 127,
-        .fades = {{&patch, wipes ? -2 : 2}},
-        .reddens = wipes ? 2 : 0,
-        .bar = {.fillsAtEnd = true},
-        .onDone =
-            [this, &patch, next = std::move(next)] {
-                level_.ToolCmpltPart(0.1f, patch.position());
-                level_.busyFor(1.0f, next);
-            },
+    const Tool cotton{.slot = panel_.slot(slot),
+                      .picture = wipes ? "KS_CottonClean.png" : "KS_CottonWithSpirit.png",
+                      .anchor = Vec2{0.5f, 0.5f},
+                      .guide = arrowHint(rub.arrow)};
+    RubStep::Options step = swabbing(cotton, patch, rub.area, wipes ? -2 : 2);
+    step.reddens = wipes ? 2 : 0;
+    step.onDone = [this, &patch, next = std::move(next)] {
+        level_.ToolCmpltPart(0.1f, patch.position());
+        level_.busyFor(1.0f, next);
     };
+    return step;
 }
 
 void SkinIncision::rubAntisepticIn() {
