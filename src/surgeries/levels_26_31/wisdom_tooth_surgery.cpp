@@ -19,7 +19,11 @@ const Points kDrillPoints = {{562.04f, 186.88f}, {531.38f, 160.43f}, {504.13f, 1
 constexpr Vec2 kGumPlace{675, 226};
 constexpr Vec2 kDrillTip{180, 50};
 constexpr Vec2 kToothArrow{550, 218};
+/// Where the roots came out: what the player taps once both halves are gone.
+constexpr Vec2 kSocket{680, 190};
 constexpr Rect kToothBox{552, 137, 84, 84};
+/// How far the remover rocks the left half up into its jaws, from where the half lies.
+constexpr Vec2 kRocked{98, 22};
 
 Area jawsOfRemover(const Stroke& stroke) {
     const Rect box = stroke.held->boundingBox();
@@ -132,9 +136,11 @@ void WisdomToothSurgery::removeRightHalf() {
 
 void WisdomToothSurgery::removeLeftHalf() {
     const auto grip = [this] {
-        cursor().setPosition({532, 283});
+        cursor().setPosition(Vec2{532, 283} - kRocked);
         leftHalf_->setTexture("WT_FullTeeth1.png");
-        leftHalf_->setPosition({691, 90});
+        leftHalf_->setPosition(Vec2{691, 90} - kRocked);
+        cursor().run(moveBy(0.3f, kRocked));
+        leftHalf_->run(moveBy(0.3f, kRocked));
     };
     removeHalf(*leftHalf_, {0, 300}, grip, [this] { closeSocket(); });
 }
@@ -178,7 +184,7 @@ void WisdomToothSurgery::removeHalf(MSSprite& half, Vec2 lift, Callback onGrip, 
 void WisdomToothSurgery::closeSocket() {
     begin<TapStep>({
         .target = *openedGum_,
-        .hint = tapHint(Vec2{777, 60}, 0.5f),
+        .hint = tapHint(kSocket, 0.5f),
         .touchLock = 1.0f,
         .onDone =
             [this] {
