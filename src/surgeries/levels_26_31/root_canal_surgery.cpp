@@ -280,6 +280,7 @@ void RootCanalSurgery::layCement() {
 void RootCanalSurgery::showMendedTooth() {
     ChangeView(*teethRow_, [this] {
         damagedTooth_->hide();
+        treatedXray_->show();
         endWithPopup({.popupAfter = 2.0f});
     });
 }

@@ -36,6 +36,7 @@ private:
 
     Layer* teethRow_ = nullptr;
     MSSprite* damagedTooth_ = nullptr;
+    MSSprite* treatedXray_ = nullptr;
 
     struct {
         Layer* view;

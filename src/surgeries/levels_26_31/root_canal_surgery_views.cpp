@@ -6,6 +6,8 @@ void RootCanalSurgery::createTeethView() {
     teethRow_ = &addView();
     addSprite(*teethRow_, "RC_T_Bg.png");
     damagedTooth_ = &addSprite(*teethRow_, "RC_T_DamagePart.png", {651, 349});
+    // The film beside the mouth shows the treated tooth once the level is done.
+    treatedXray_ = &addSprite(*teethRow_, "RC_T_XrayDone.png", {990, 240}, kHidden);
 }
 
 // The rubber piece and the sprayer wait outside the window until their steps bring them in.
