@@ -57,7 +57,8 @@ void ToeNailSurgery::createFirstView() {
                        {"ES_F_PanelTool2%s.png", "ES_F_PanelTool1%s.png", "TNS_PanelTool3%s.png",
                         "BS_PanelTool2%s.png", "TNS_PanelTool5%s.png"});
     panel_->showOnly({kSyringe, kCotton, kScissors, kTweezers});
-    skinOverNeedle_ = &addSprite(*this, "TNS_UpImage.png", {583, 582}, {.z = 100, .hidden = true});
+    // The skin round the puncture lies over the needle, so that the needle seems to go in.
+    skinOverNeedle_ = &addSprite(*this, "TNS_UpImage.png", {583, 582}, {.z = 100});
 }
 
 void ToeNailSurgery::bringSyringe() {
