@@ -67,6 +67,8 @@ void IntramedullaryFractureSurgery::createFirstView() {
     Layer& view = addView();
     skin_.emplace(*this, view, std::vector<Node*>{&addSprite(view, "IFS_F_BG.png")},
                   thighIncision({330, 250, 445, 135}, {330, 240, 445, 165}, {554, 365}, {-40, 20}));
+    // Once the nail is in, the film on the wall shows the break held.
+    mendedXray_ = &addSprite(view, "IFS_F_XrayMended.png", {716, 548}, kHidden);
 }
 
 void IntramedullaryFractureSurgery::createSecondView() {
@@ -187,7 +189,10 @@ void IntramedullaryFractureSurgery::removeHandle() {
                 bone_.handle->run({together({moveBy(0.7f, {500, 0}), fadeOut(0.7f)}), call([this] {
                                        ToolCmpltPart(0, {327, 331});
                                    }),
-                                   delay(1.2f), call([this] { skin_->close(); })});
+                                   delay(1.2f), call([this] {
+                                       mendedXray_->show();
+                                       skin_->close();
+                                   })});
             },
     });
 }

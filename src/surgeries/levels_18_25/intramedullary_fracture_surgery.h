@@ -32,6 +32,7 @@ private:
     void drillAt(Tool tool, Vec2 target, Sprite& drill, int z, Action boring, Callback then);
 
     std::optional<SkinIncision> skin_;
+    MSSprite* mendedXray_ = nullptr;
 
     struct {
         Layer* view;
