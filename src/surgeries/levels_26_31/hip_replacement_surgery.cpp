@@ -29,6 +29,8 @@ void HipReplacementSurgery::createFirstView() {
     Layer& view = addView();
     skin_.emplace(*this, view, std::vector<Node*>{&addSprite(view, "HPS_F_BG.png")},
                   thighIncision(kCottonArea, kCottonArea, {545, 390}, {-40, 30}));
+    // Once the new joint is in, the film on the wall shows it.
+    mendedXray_ = &addSprite(view, "HPS_F_XrayMended.png", {830, 536}, kHidden);
 }
 
 void HipReplacementSurgery::createSecondView() {
@@ -153,7 +155,10 @@ void HipReplacementSurgery::rejoinHip() {
                 socket_.femur->run({moveTo(1.0f, {397, 171}), call([this] {
                                         ToolCmpltPart(0, {487, 275});
                                     }),
-                                    delay(1.0f), call([this] { skin_->close(); })});
+                                    delay(1.0f), call([this] {
+                                        mendedXray_->show();
+                                        skin_->close();
+                                    })});
             },
     });
 }

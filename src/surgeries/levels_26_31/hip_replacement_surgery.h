@@ -30,6 +30,7 @@ private:
     void offerPart(MSSprite& part, Vec2 hintOffset, Vec2 arrow, StrokeTest hit, Action work);
 
     std::optional<SkinIncision> skin_;
+    MSSprite* mendedXray_ = nullptr;
 
     struct {
         Layer* view;
