@@ -153,7 +153,10 @@ void RadialImplantSurgery::hammerPegs() {
         .onDone =
             [this] {
                 ToolCmpltPart(0, {469, 305});
-                after(1.0f, [this] { skin_.close(); });
+                after(1.0f, [this] {
+                    mendedXray_->show();
+                    skin_.close();
+                });
             },
     });
 }

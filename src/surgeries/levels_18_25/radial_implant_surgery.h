@@ -31,6 +31,8 @@ private:
     void setUpperBone();
     void hammerPegs();
 
+    /// Set while the arm view is built, so it comes before `skin_`.
+    MSSprite* mendedXray_ = nullptr;
     SkinIncision skin_;
 
     struct {

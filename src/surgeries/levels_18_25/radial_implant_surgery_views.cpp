@@ -32,7 +32,10 @@ SkinIncision::Values armValues() {
 
 SkinIncision RadialImplantSurgery::createFirstView() {
     Layer& view = addView();
-    return {*this, view, {&addSprite(view, "RIS_BG.png")}, armValues()};
+    MSSprite& table = addSprite(view, "RIS_BG.png");
+    // Once the implant is in, the film on the table shows it.
+    mendedXray_ = &addSprite(view, "RIS_F_XrayMended.png", {440, 472}, kHidden);
+    return {*this, view, {&table}, armValues()};
 }
 
 void RadialImplantSurgery::createSecondView() {
