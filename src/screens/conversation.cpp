@@ -27,6 +27,13 @@ StoryKind kindToTell() {
     return globals.isHospitalStory ? StoryKind::Hospital : StoryKind::Doctor;
 }
 
+/// The doctors talk among themselves in their own room before an operation and at the scrub sinks after
+/// it; the patient is met in the ward, which needs nothing over it.
+void addRoom(Node& ward, StoryKind kind) {
+    if (kind == StoryKind::Doctor) return;
+    addPicture(ward, kind == StoryKind::Hospital ? "ConvoStaffRoom.png" : "ConvoScrubRoom.png", {568, 310});
+}
+
 }  // namespace
 
 void Conversation::preload() {
@@ -47,6 +54,7 @@ Conversation::Conversation()
       skipButton_(addPicture(*this, "BTNSkip.png", {1077, 549}, 100)) {
     engine().audio().stopMusic();
     engine().audio().playMusic("conversation  music.mp3");
+    addRoom(background_, kind_);
     portrait_.setAnchor({0.5f, 0});
     Start_Vocal();
     ShowPanel();
