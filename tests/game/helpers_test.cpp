@@ -1,5 +1,6 @@
 #include "common/helpers.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -49,6 +50,12 @@ TEST_F(HelpersTest, LabelsAreTranslatedAndAnUnknownKeyStandsForItself) {
     EXPECT_EQ(label("go").style().box, (Size{190, 95}));
     globals.LanguageID = 2;
     EXPECT_EQ(label("go").text(), "go");
+}
+
+TEST_F(HelpersTest, TheStoredLanguageIsNotTheOneInUse) {
+    SetMultilanguage(3);
+    EXPECT_EQ(GetMultilanguage(), 3);
+    EXPECT_EQ(globals.LanguageID, 0);
 }
 
 TEST_F(HelpersTest, ToolsStopAtTenAndCountersNeverOverflow) {
@@ -146,7 +153,7 @@ TEST_F(HelpersTest, TagAndOrderChangeWhenTheSequenceReachesThem) {
     EXPECT_EQ(stopped.zOrder(), 0);
 }
 
-TEST_F(HelpersTest, SlotsAreFoundByTheirWholeNameOrAPartOfIt) {
+TEST_F(HelpersTest, SlotsAndAnimationsAreFoundByName) {
     struct Body : Skeleton {
         std::vector<std::string> slotNames() const override { return {"arm_left", "arm_right", "leg"}; }
         void setSlotVisible(std::string_view slot, bool visible) override {
@@ -154,12 +161,23 @@ TEST_F(HelpersTest, SlotsAreFoundByTheirWholeNameOrAPartOfIt) {
         }
         const Bone* findBone(std::string_view) const override { return nullptr; }
         float animationDuration(std::string_view) const override { return 2; }
-        void resetToSetupPose() override {}
-        void setAnimation(int, std::string_view, bool) override {}
-        void queueAnimation(int, std::string_view, bool) override {}
+        void resetToSetupPose() override { calls.emplace_back("reset"); }
+        void setAnimation(int track, std::string_view name, bool loop) override {
+            calls.push_back(fmt::format("set {} {} {}", track, name, loop));
+        }
+        void queueAnimation(int track, std::string_view name, bool loop) override {
+            calls.push_back(fmt::format("queue {} {} {}", track, name, loop));
+        }
         std::map<std::string, bool> shown;
+        std::vector<std::string> calls;
     };
     auto& body = scene().add<Body>();
+    body.run({delay(0.5f), SetAnimation(body, "wave", false), AddAnimation(body, "walk", true)});
+    advance(0.4);
+    EXPECT_THAT(body.calls, testing::IsEmpty());
+    advance(0.2);
+    EXPECT_THAT(body.calls, testing::ElementsAre("reset", "set 0 wave false", "queue 0 walk true"));
+
     HideSlotSubStr(body, "arm");
     ShowSlot(body, "leg");
     EXPECT_THAT(body.shown,
