@@ -16,6 +16,9 @@ protected:
 
     /// Reads the story on screen to its end, and checks each line and the side of its speaker.
     void read(StoryKind kind) {
+        // The doctors meet in their own room before an operation and at the scrub sinks after it.
+        EXPECT_EQ(sprite("ConvoStaffRoom.png") != nullptr, kind == StoryKind::Hospital);
+        EXPECT_EQ(sprite("ConvoScrubRoom.png") != nullptr, kind == StoryKind::End);
         bool isOnRight = kind == StoryKind::Doctor && globals.SelectedSurgery == 1;
         for (const StoryLine& line : storyLines(kind, globals.SelectedSurgery)) {
             ASSERT_TRUE(find<Conversation>());
