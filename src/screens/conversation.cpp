@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "screens/lettering.h"
 #include "screens/level_table.h"
+#include "screens/ward.h"
 #include "screens/well_done.h"
 
 namespace glovane {
@@ -28,7 +29,7 @@ StoryKind kindToTell() {
 }
 
 /// The doctors talk among themselves in their own room before an operation and at the scrub sinks after
-/// it; the patient is met in the ward, which needs nothing over it.
+/// it; the patient is met in the ward, which needs nothing over its beds.
 void addRoom(Node& ward, StoryKind kind) {
     if (kind == StoryKind::Doctor) return;
     addPicture(ward, kind == StoryKind::Hospital ? "ConvoStaffRoom.png" : "ConvoScrubRoom.png", {568, 310});
@@ -43,7 +44,7 @@ void Conversation::preload() {
 Conversation::Conversation()
     : kind_(kindToTell()),
       lines_(getData()),
-      background_(addPicture(*this, "WD_BG.png", windowCentre())),
+      background_(addWard(*this, globals.SelectedSurgery)),
       panel_(addPicture(*this, "ConvoTextPanel.png", {})),
       lineLabel_(addLettering(panel_, "", {307, 69}, kLineLettering)),
       namePlate_(addPicture(panel_, "ConvoNamePanel.png", {})),
