@@ -36,8 +36,11 @@ HintAnimation::HintAnimation()
       roundMarker_(add<MSSprite>("Common_Indication_Round.png")),
       tapHand_(add<Sprite>(hand_.frame())),
       arrow_(addChild(MSSprite::create("Common_ArrowIndication.png"), 20)) {
-    putAway(hand_);
-    putAway(roundMarker_);
+    // Before their first use the two wait further off than where a hide puts them.
+    for (MSSprite* sprite : {&hand_, &roundMarker_}) {
+        putAway(*sprite);
+        sprite->setPosition({1000000, 1000000});
+    }
     tapHand_.setAnchor({0, 1});
     tapHand_.hide();
     arrow_.setPosition(kParked);

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "screens/lettering.h"
 #include "screens/level_table.h"
+#include "screens/ward.h"
 #include "screens/well_done.h"
 
 namespace glovane {
@@ -27,6 +28,13 @@ StoryKind kindToTell() {
     return globals.isHospitalStory ? StoryKind::Hospital : StoryKind::Doctor;
 }
 
+/// The doctors talk among themselves in their own room before an operation and at the scrub sinks after
+/// it; the patient is met in the ward, which needs nothing over its beds.
+void addRoom(Node& ward, StoryKind kind) {
+    if (kind == StoryKind::Doctor) return;
+    addPicture(ward, kind == StoryKind::Hospital ? "ConvoStaffRoom.png" : "ConvoScrubRoom.png", {568, 310});
+}
+
 }  // namespace
 
 void Conversation::preload() {
@@ -36,7 +44,7 @@ void Conversation::preload() {
 Conversation::Conversation()
     : kind_(kindToTell()),
       lines_(getData()),
-      background_(addPicture(*this, "WD_BG.png", windowCentre())),
+      background_(addWard(*this, globals.SelectedSurgery)),
       panel_(addPicture(*this, "ConvoTextPanel.png", {})),
       lineLabel_(addLettering(panel_, "", {307, 69}, kLineLettering)),
       namePlate_(addPicture(panel_, "ConvoNamePanel.png", {})),
@@ -47,6 +55,7 @@ Conversation::Conversation()
       skipButton_(addPicture(*this, "BTNSkip.png", {1077, 549}, 100)) {
     engine().audio().stopMusic();
     engine().audio().playMusic("conversation  music.mp3");
+    addRoom(background_, kind_);
     portrait_.setAnchor({0.5f, 0});
     Start_Vocal();
     ShowPanel();

@@ -7,6 +7,7 @@
 #include "screens/lettering.h"
 #include "screens/level_screen.h"
 #include "screens/level_table.h"
+#include "screens/ward.h"
 
 namespace glovane {
 namespace {
@@ -31,7 +32,7 @@ void backToList() {
 }  // namespace
 
 Levelstart::Levelstart()
-    : background_(addPicture(*this, "WD_BG.png", windowCentre())),
+    : background_(addWard(*this)),
       panel_(addDoctorPanel(*this, kPanel)),
       listButton_(addPicture(panel_, "BTNLevel.png", {260, 20})),
       startButton_(addPicture(panel_, "BTNStart.png", {412, 19})),

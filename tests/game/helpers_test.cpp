@@ -1,10 +1,13 @@
 #include "common/helpers.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
 
 #include "common/globals.h"
+#include "common/helper_actions.h"
 #include "common/spare/counters.h"
 #include "common/spare/effects.h"
 #include "common/spare/skeleton_helpers.h"
@@ -49,6 +52,12 @@ TEST_F(HelpersTest, LabelsAreTranslatedAndAnUnknownKeyStandsForItself) {
     EXPECT_EQ(label("go").text(), "go");
 }
 
+TEST_F(HelpersTest, TheStoredLanguageIsNotTheOneInUse) {
+    SetMultilanguage(3);
+    EXPECT_EQ(GetMultilanguage(), 3);
+    EXPECT_EQ(globals.LanguageID, 0);
+}
+
 TEST_F(HelpersTest, ToolsStopAtTenAndCountersNeverOverflow) {
     INCTools(7);
     DECTools(1);
@@ -83,6 +92,103 @@ TEST_F(HelpersTest, ASkeletonSpriteFollowsItsBoneWhereItIsAllowedTo) {
     EXPECT_EQ(glove.position(), (Vec2{11, 22}));
     EXPECT_EQ(glove.rotation(), -25);
     EXPECT_EQ(glove.scaleX(), 1);
+}
+
+TEST_F(HelpersTest, APressAboutAScaleEndsThereAndLeavesABusyNodeAlone) {
+    auto& button = scene().add<Node>();
+    TapEffect(button, 0.5f, 2);
+    advance(0.1);
+    EXPECT_FLOAT_EQ(button.scaleX(), 0.55f);
+    EXPECT_FLOAT_EQ(button.scaleY(), 1.8f);
+    advance(0.2);
+    EXPECT_EQ(button.scaleX(), 0.5f);
+    EXPECT_EQ(button.scaleY(), 2);
+
+    button.run(delay(1));
+    TapEffect(button, 1, 1);
+    advance(0.3);
+    EXPECT_EQ(button.scaleX(), 0.5f);
+}
+
+TEST_F(HelpersTest, APoppingItemVanishesThenBouncesInWithItsSound) {
+    const std::pair<void (*)(Node&, float, float), const char*> effects[] = {
+        {PopupItemEffect, "ui popup blink.mp3"}, {PopupStarEffect, "3 star add in level complete.mp3"}};
+    for (const auto& [effect, sound] : effects) {
+        auto& star = scene().add<Node>();
+        effect(star, 0.5f, 0.8f);
+        EXPECT_EQ(star.scaleX(), 0);
+        advance(0.45);
+        EXPECT_EQ(audio_.timesPlayed(sound), 0);
+        advance(0.1);
+        EXPECT_EQ(audio_.timesPlayed(sound), 1);
+        advance(0.2);
+        EXPECT_FLOAT_EQ(star.scaleX(), 0.8f) << sound;
+    }
+}
+
+TEST_F(HelpersTest, AFittedSpriteTakesItsScaleFromItsLongerSide) {
+    auto& sprite = scene().add<MSSprite>();
+    sprite.setContentSize({200, 100});
+    AdjustScale1(sprite, 100);
+    EXPECT_EQ(sprite.scaleX(), 0.5f);
+    sprite.setContentSize({100, 200});
+    EXPECT_FLOAT_EQ(getAdjustScale1(sprite, 100), 0.425f) << "a tall one leaves a margin";
+}
+
+TEST_F(HelpersTest, TagAndOrderChangeWhenTheSequenceReachesThem) {
+    auto& part = scene().add<Node>();
+    part.run({moveBy(0.5f, {10, 0}), TagChange(3), ZorderLocal(7), ZorderGlobal(9), fadeOut(0.3f)});
+    advance(0.45);
+    EXPECT_EQ(part.tag(), 0);
+    advance(0.1);
+    EXPECT_EQ(part.tag(), 3);
+    EXPECT_EQ(part.zOrder(), 7);
+    EXPECT_EQ(part.globalZOrder(), 9);
+    EXPECT_GT(part.opacity(), 0) << "before the fade is over";
+
+    auto& stopped = scene().add<Node>();
+    stopped.run({delay(0.5f), ZorderLocal(4)});
+    stopped.stopAllActions();
+    advance(1);
+    EXPECT_EQ(stopped.zOrder(), 0);
+}
+
+TEST_F(HelpersTest, SlotsAndAnimationsAreFoundByName) {
+    struct Body : Skeleton {
+        std::vector<std::string> slotNames() const override { return {"arm_left", "arm_right", "leg"}; }
+        void setSlotVisible(std::string_view slot, bool visible) override {
+            shown[std::string(slot)] = visible;
+        }
+        const Bone* findBone(std::string_view) const override { return nullptr; }
+        float animationDuration(std::string_view) const override { return 2; }
+        void resetToSetupPose() override { calls.emplace_back("reset"); }
+        void setAnimation(int track, std::string_view name, bool loop) override {
+            calls.push_back(fmt::format("set {} {} {}", track, name, loop));
+        }
+        void queueAnimation(int track, std::string_view name, bool loop) override {
+            calls.push_back(fmt::format("queue {} {} {}", track, name, loop));
+        }
+        std::map<std::string, bool> shown;
+        std::vector<std::string> calls;
+    };
+    auto& body = scene().add<Body>();
+    body.run({delay(0.5f), SetAnimation(body, "wave", false), AddAnimation(body, "walk", true)});
+    advance(0.4);
+    EXPECT_THAT(body.calls, testing::IsEmpty());
+    advance(0.2);
+    EXPECT_THAT(body.calls, testing::ElementsAre("reset", "set 0 wave false", "queue 0 walk true"));
+
+    HideSlotSubStr(body, "arm");
+    ShowSlot(body, "leg");
+    EXPECT_THAT(body.shown,
+                testing::ElementsAre(testing::Pair("arm_left", false), testing::Pair("arm_right", false),
+                                     testing::Pair("leg", true)));
+    ShowSlotSubStr(body, "right");
+    HideSlot(body, "leg");
+    EXPECT_THAT(body.shown,
+                testing::ElementsAre(testing::Pair("arm_left", false), testing::Pair("arm_right", true),
+                                     testing::Pair("leg", false)));
+    EXPECT_EQ(GetAnimationDuration(body, "walk"), 2);
 }
 
 TEST(SoundActionTest, ItsEffectStopsWithIt) {

@@ -73,5 +73,50 @@ TEST_F(HintAnimationTest, TheDraggingHandTakesOverFromTheTapAndMovesAtItsOwnSpee
     EXPECT_LT(distance(seen().value(), {250, 300}), 0.1f);
 }
 
+TEST_F(HintAnimationTest, TheHintsThatNoLevelUsesPlayWhereTheyAreToldAndEnd) {
+    hint_.TwoWayHintAnimation(0, {0, 0}, {100, 0}, 1, 1);
+    advance(1);
+    EXPECT_EQ(seen(), (Vec2{150, 0}));
+    advance(0.5);
+    EXPECT_EQ(seen(), (Vec2{100, 0})) << "on its way back";
+    advance(1);
+    EXPECT_EQ(seen(), std::nullopt);
+
+    hint_.BlinkHint({300, 200}, 2);
+    advance(0.15);
+    EXPECT_EQ(seen(), (Vec2{300, 200}));
+    advance(2);
+    EXPECT_EQ(seen(), std::nullopt) << "parked after its two blinks";
+
+    hint_.RoundHint({400, 300}, 0.5f);
+    advance(0.4);
+    EXPECT_EQ(seen(), std::nullopt);
+    advance(0.2);
+    EXPECT_EQ(seen(), (Vec2{400, 300}));
+    hint_.HideRoundHint();
+    EXPECT_EQ(seen(), std::nullopt);
+
+    // A walk through three points, at the dragging hand's speed, again and again.
+    hint_.ShowHandHint(std::vector<Vec2>{{0, 0}, {100, 0}, {100, 100}});
+    advance(0.25);
+    EXPECT_LT(distance(seen().value(), {50, 0}), 0.1f);
+    advance(0.5);
+    EXPECT_LT(distance(seen().value(), {100, 50}), 0.1f);
+    advance(0.5);
+    EXPECT_LT(distance(seen().value(), {50, 0}), 0.1f) << "the walk starts again";
+}
+
+TEST_F(HintAnimationTest, APulseOnAnyNodeStopsBackAtItsSize) {
+    Node& button = scene().add<Node>();
+    HintAnimation::setScalingEffect(button);
+    advance(0.3);
+    EXPECT_FLOAT_EQ(button.scaleX(), 1.1f);
+    advance(0.15);
+    HintAnimation::StopScalingEffect(button);
+    EXPECT_EQ(button.scaleX(), 1);
+    advance(0.3);
+    EXPECT_EQ(button.scaleX(), 1);
+}
+
 }  // namespace
 }  // namespace glovane

@@ -36,6 +36,17 @@ TEST_F(Popups, PauseFreezesTheLevelAndNoResumesItWhereItStood) {
     EXPECT_EQ(java_.timesCalled("showInterstitialAd"), 0) << "Yes came too late";
 }
 
+TEST_F(Popups, ResumingActivityFollowsOnlyTheFirstChildren) {
+    Node& top = scene().add<Node>();
+    Node& first = top.add<Node>();
+    Node& grandchild = first.add<Node>();
+    Node& second = top.add<Node>();
+    ExitPopup::pauseRecursive(top, true);
+    ExitPopup::ResumeActivity(top);
+    for (Node* node : {&top, &first, &grandchild}) EXPECT_FALSE(node->isPaused());
+    EXPECT_TRUE(second.isPaused());
+}
+
 TEST_F(Popups, MoreAppsButtonWaitsForTheServiceAndItsFileAlsoWhilePaused) {
     // Nothing decodes pictures here, so the delivered file takes its size from an exported namesake.
     const auto folder = std::filesystem::path(testing::TempDir()) / ("more-apps-" + std::to_string(getpid()));

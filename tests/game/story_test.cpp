@@ -16,6 +16,11 @@ protected:
 
     /// Reads the story on screen to its end, and checks each line and the side of its speaker.
     void read(StoryKind kind) {
+        // The doctors meet in their own room before an operation and at the scrub sinks after it.
+        EXPECT_EQ(sprite("ConvoStaffRoom.png") != nullptr, kind == StoryKind::Hospital);
+        EXPECT_EQ(sprite("ConvoScrubRoom.png") != nullptr, kind == StoryKind::End);
+        // And each level's stories have a day of their own outside the window.
+        EXPECT_TRUE(sprite("ConvoWindow" + std::to_string(globals.SelectedSurgery) + ".png"));
         bool isOnRight = kind == StoryKind::Doctor && globals.SelectedSurgery == 1;
         for (const StoryLine& line : storyLines(kind, globals.SelectedSurgery)) {
             ASSERT_TRUE(find<Conversation>());
