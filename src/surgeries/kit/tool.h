@@ -59,7 +59,7 @@ struct Tool {
     /// Shows what to pick; by default a tapping hand on it.
     Hint invite;
     float inviteAfter = 0;
-    /// Shown once it has been put back; by default the invitation again.
+    /// Shown after a put-back, or a lift that keeps it in hand; else the invitation or the guide.
     Hint reminder;
     /// Shows where to work, from the pick until the work starts.
     Hint guide;

@@ -117,6 +117,8 @@ void ToolStep::touchEnded() {
     if (tool_.onLift != Tool::OnLift::StaysInHand) {
         release();
         if (tool_.onLift == Tool::OnLift::SeemsToGoBack) level_.takeInHand(*this);
+    } else if (tool_.reminder) {
+        level_.hints().showAfter(level_.traits().reminderDelay, tool_.reminder);
     } else if (level_.traits().repeatsGuide) {
         level_.hints().showAfter(level_.traits().reminderDelay, [this](Hints&) { showGuide(); });
     }

@@ -85,8 +85,11 @@ void SkinIncision::markLine() {
     const Hint slide = slideHint(0, marking.hintFrom, marking.hintTo, 2);
     std::vector<Node*> cover = patient_;
     cover.insert(cover.end(), {&stain_, &guideLine_});
+    // The hand follows a pick a moment later, and a lift after the usual wait alone.
+    Tool pen = marker(panel_.slot(kMarker), later(0.1f, slide));
+    pen.reminder = slide;
     level_.begin<MarkerStep>({
-        .tool = marker(panel_.slot(kMarker), later(0.1f, slide)),
+        .tool = pen,
         .probe = fingerBox(square(44)),
         .dots = spots(marking.dots),
         .erased = {.surface = &markerCover_, .cover = cover, .ink = &ink_},
