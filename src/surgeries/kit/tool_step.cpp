@@ -118,7 +118,8 @@ void ToolStep::touchEnded() {
         release();
         if (tool_.onLift == Tool::OnLift::SeemsToGoBack) level_.takeInHand(*this);
     } else if (level_.traits().repeatsGuide) {
-        level_.hints().showAfter(level_.traits().reminderDelay, [this](Hints&) { showGuide(); });
+        level_.hints().showAfter(tool_.guideAgainAfter.value_or(level_.traits().reminderDelay),
+                                 [this](Hints&) { showGuide(); });
     }
 }
 
