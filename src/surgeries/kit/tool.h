@@ -65,6 +65,8 @@ struct Tool {
     Hint guide;
     /// Whether the guide stays during the work.
     bool keepsGuide = false;
+    /// After a lift that leaves it in hand, the wait before the guide shows again; by default the level's.
+    std::optional<float> guideAgainAfter;
 
     Callback onPick;
     /// After it has followed the finger, before the step's own test.

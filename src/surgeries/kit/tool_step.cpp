@@ -120,7 +120,8 @@ void ToolStep::touchEnded() {
     } else if (tool_.reminder) {
         level_.hints().showAfter(level_.traits().reminderDelay, tool_.reminder);
     } else if (level_.traits().repeatsGuide) {
-        level_.hints().showAfter(level_.traits().reminderDelay, [this](Hints&) { showGuide(); });
+        level_.hints().showAfter(tool_.guideAgainAfter.value_or(level_.traits().reminderDelay),
+                                 [this](Hints&) { showGuide(); });
     }
 }
 

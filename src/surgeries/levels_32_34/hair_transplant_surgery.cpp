@@ -18,6 +18,13 @@ Hint slideAlong(const Points& dots, std::size_t line) {
     return slideHint(0.5f, dots.front() + offset, dots.back() + offset, 1);
 }
 
+/// A lift shows the hand for the line again at once; the hand of a straight line waits half a second itself.
+Tool gridMarker(Slot* slot, Hint guide) {
+    Tool tool = marker(slot, std::move(guide));
+    tool.guideAgainAfter = 0;
+    return tool;
+}
+
 void growIn(MSSprite& sprite, float wait, float seconds) {
     sprite.setScale(0);
     sprite.show();
@@ -92,8 +99,8 @@ void HairTransplantSurgery::VisitNextLine(Head& head, std::size_t line, Callback
     const bool isOutline = line == 0;
     if (!isOutline) slot->showActive();
     begin<MarkerStep>({
-        .tool = isOutline ? marker(slot, routeHint(head.route))
-                          : marker(nullptr, slideAlong(head.dots[line], line)),
+        .tool = isOutline ? gridMarker(slot, routeHint(head.route))
+                          : gridMarker(nullptr, slideAlong(head.dots[line], line)),
         .probe = fingerBox(square(44)),
         .dots = spots(head.dots[line]),
         .erased = {.surface = head.surface, .cover = {head.hintLines[line]}, .ink = head.lines[line]},
