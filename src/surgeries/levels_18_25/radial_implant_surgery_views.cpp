@@ -56,7 +56,7 @@ void RadialImplantSurgery::createSecondView() {
     bone_.pegs = {Peg{&addSprite(view, "RIS_S_KhiliAni1.png", {515, 1037}, {.rotation = 13})},
                   Peg{&addSprite(view, "RIS_S_KhiliAni1.png", {424, 1048}, {.rotation = -18})}};
 
-    bone_.sidePanel = &addSprite(view, "RIS_S_SidePanel.png", {-630, 96}, {.z = 15, .flipped = true});
+    bone_.sidePanel = &addSprite(view, "KS_ToolPanel.png", {-630, 96}, {.z = 15, .flipped = true});
     bone_.loosePieces = {&addSprite(*bone_.sidePanel, "RIS_S_LeftSideTool1.png", {74, 500}),
                          &addSprite(*bone_.sidePanel, "RIS_S_LeftSideTool2.png", {74, 340})};
     bone_.panel = &addPanel(view, {.position = {1065, 96}, .z = 15, .firstSlot = {74, 560}},
