@@ -58,6 +58,18 @@ double dot(Samples a, Samples b) {
 double loudness(Samples samples) {
     return std::sqrt(dot(samples, samples) / samples.size());
 }
+double decibels(double level) {
+    return 20 * std::log10(level);
+}
+/// What the ear makes of a short sound: the level of its loudest tenth of a second.
+double loudestTenth(Samples samples) {
+    double loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); i += kRate / 10) {
+        loudest = std::max(
+            loudest, loudness(samples.subspan(i, std::min<std::size_t>(kRate / 10, samples.size() - i))));
+    }
+    return loudest;
+}
 
 void expectAudibleAndUnclipped(Samples samples) {
     EXPECT_GT(loudness(samples), 0.02);
@@ -108,8 +120,24 @@ TEST_F(Sounds, EffectsAreShortStartAtOnceAndDieAway) {
         const std::vector<float> samples = decode(file);
         expectAudibleAndUnclipped(samples);
         EXPECT_LE(samples.size(), 2u * kRate);
-        EXPECT_GT(loudness(Samples(samples).first(kRate / 25)), 0.005);
+        const auto heard =
+            std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > 0.01f; });
+        EXPECT_LT(heard - samples.begin(), kRate / 200) << "the first 5 ms are silent";
         EXPECT_LT(loudness(Samples(samples).last(kRate / 200)), 0.002);
+    }
+}
+
+TEST_F(Sounds, TunesAreEquallyLoudAndEffectsAreHeardOverThem) {
+    std::vector<double> tunes;
+    for (const Tune& tune : kTunes) tunes.push_back(decibels(loudness(decode(tune.file))));
+    const auto [quietest, loudest] = std::ranges::minmax(tunes);
+    EXPECT_LT(loudest - quietest, 1.5);
+
+    for (const char* file : kEffects) {
+        SCOPED_TRACE(file);
+        const double effect = decibels(loudestTenth(decode(file)));
+        EXPECT_GT(effect - loudest, 3);
+        EXPECT_LT(effect - quietest, 12);
     }
 }
 
