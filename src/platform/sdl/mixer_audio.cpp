@@ -17,6 +17,9 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kFreeChannel = -1;
 constexpr int kEndlessly = -1;
+// A tune's first sample carries the tail of its last bar, so that it loops without a dip; a few milliseconds
+// of fade keep that from ticking when it starts from silence.
+constexpr int kMusicFadeInMs = 5;
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
@@ -52,7 +55,7 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::playMusic(const std::string& path) {
     music_ = hold(Mix_LoadMUS(path.c_str()), Mix_FreeMusic, path);
-    if (music_) Mix_PlayMusic(static_cast<Mix_Music*>(music_.get()), kEndlessly);
+    if (music_) Mix_FadeInMusic(static_cast<Mix_Music*>(music_.get()), kEndlessly, kMusicFadeInMs);
 }
 
 void MixerAudio::resumeMusic() {
