@@ -54,6 +54,7 @@ constexpr Syntax kSyntax[] = {
     {Verb::ExpectHidden, "expect hidden", "FILE"},
     {Verb::ExpectPlayed, "expect played", "FILE N", Number::Count},
     {Verb::ExpectCalled, "expect called", "METHOD N", Number::Count},
+    {Verb::Count, "count", "NAME"},
     {Verb::Shot, "shot", "NAME"},
 };
 
