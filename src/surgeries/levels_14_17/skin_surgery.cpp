@@ -1,6 +1,7 @@
 #include "surgeries/levels_14_17/skin_surgery.h"
 
 #include "surgeries/levels_14_17/skin_surgery_points.h"
+#include "surgeries/steps/routines.h"
 
 namespace glovane {
 
@@ -232,13 +233,10 @@ void SkinSurgery::dressWound() {
 void SkinSurgery::putOnWound(const Supply& supply, float wait, MSSprite& dressing, Callback next) {
     const Vec2 home = supply.waiting + kSlideIn;
     supply.sprite->setPosition(supply.waiting);
-    supply.sprite->run({delay(wait), moveTo(0.5f, home)});
+    Tool tool = slidingIn(*supply.sprite, home, arrowHint(dressing.position() + kAbove), {.wait = wait});
+    tool.appears = Tool::Appears::AtSource;
     begin<ReachStep>({
-        .tool = {.part = supply.sprite,
-                 .home = home,
-                 .invite = tapHint(home),
-                 .inviteAfter = wait + 0.5f,
-                 .guide = arrowHint(dressing.position() + kAbove)},
+        .tool = std::move(tool),
         .hit = meets(fingerBox(pad(0.8f)), *arm_.wound),
         .onDone =
             [this, supply, &dressing, next = std::move(next)] {

@@ -37,6 +37,17 @@ RubStep::Options wiping(Slot* slot, Node& blood, Rect area, Vec2 arrow) {
     return step;
 }
 
+Tool slidingIn(MSSprite& part, Vec2 home, Hint guide, const Arrival& arrival) {
+    part.run(arrival.wait > 0 ? sequence({delay(arrival.wait), moveTo(arrival.seconds, home)})
+                              : moveTo(arrival.seconds, home));
+    return {.part = &part,
+            .appears = Tool::Appears::AtFinger,
+            .home = home,
+            .invite = tapHint(home + arrival.hand, arrival.handDelay),
+            .inviteAfter = arrival.wait + arrival.seconds,
+            .guide = std::move(guide)};
+}
+
 Action screwdriverRun(std::string_view frames, Vec2 onScrew, Vec2 travel, const Slot& slot) {
     std::vector<std::string> turns;
     for (const int frame : {2, 3, 1, 2, 3}) turns.push_back(numbered(frames, frame));

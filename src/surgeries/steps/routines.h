@@ -15,6 +15,19 @@ RubStep::Options swabbing(Tool cotton, Node& patch, Rect area, int perMove);
 /// The same with a clean cotton, which takes up the blood.
 RubStep::Options wiping(Slot* slot, Node& blood, Rect area, Vec2 arrow);
 
+/// How a loose part comes in before it is dragged.
+struct Arrival {
+    /// It is invited once it is home; picking it sooner stops the slide.
+    float seconds = 0.5f;
+    /// Before it sets off.
+    float wait = 0;
+    /// Where the tapping hand points, from the part's home.
+    Vec2 hand;
+    std::optional<float> handDelay;
+};
+/// A loose part that slides to `home`, and that the finger then takes where `guide` points.
+Tool slidingIn(MSSprite& part, Vec2 home, Hint guide, const Arrival& arrival = {});
+
 /// A screwdriver goes to a screw, turns it in over `travel`, and flies back to its slot.
 Action screwdriverRun(std::string_view frames, Vec2 onScrew, Vec2 travel, const Slot& slot);
 
