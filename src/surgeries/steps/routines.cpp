@@ -37,6 +37,39 @@ RubStep::Options wiping(Slot* slot, Node& blood, Rect area, Vec2 arrow) {
     return step;
 }
 
+RubStep::Options rinsing(SurgeryScene& level, const Rinse& rinse) {
+    constexpr int kMovesPerPicture = 10;
+    constexpr float kHighestPipe = 534;
+    /// Where the jet lands, from the pipe's grip.
+    constexpr Vec2 kJet{-271, 57};
+    const auto raiseWater = [&level, rinse](int moves) {
+        const int picture = moves / kMovesPerPicture;
+        if (moves % kMovesPerPicture != 0 || picture > rinse.pictures) return;
+        level.bar().addToolProgress(100.f / static_cast<float>(rinse.pictures));
+        rinse.water.show(picture);
+    };
+    return {
+        .tool = {.slot = rinse.pipe,
+                 .picture = "TS_MoveTool4.png",
+                 .anchor = Vec2{0.6f, 0.9f},
+                 .follow =
+                     [](const Stroke& stroke) {
+                         return stroke.finger.y < kHighestPipe ? stroke.finger : stroke.held->position();
+                     },
+                 .guide = arrowHint(rinse.arrow),
+                 .onPick =
+                     [&level] {
+                         auto jet = std::make_unique<ParticleSystem>("Waterparticle.plist");
+                         level.cursor().addChild(std::move(jet), 50).setPosition({3, 637});
+                     }},
+        .counts =
+            meets([](const Stroke& stroke) { return Area(stroke.held->position() + kJet); }, *rinse.target),
+        .moves = (rinse.pictures + 1) * kMovesPerPicture,
+        .onRub = raiseWater,
+        .bar = {.share = 0},
+    };
+}
+
 Tool slidingIn(MSSprite& part, Vec2 home, Hint guide, const Arrival& arrival) {
     part.run(arrival.wait > 0 ? sequence({delay(arrival.wait), moveTo(arrival.seconds, home)})
                               : moveTo(arrival.seconds, home));

@@ -15,6 +15,17 @@ RubStep::Options swabbing(Tool cotton, Node& patch, Rect area, int perMove);
 /// The same with a clean cotton, which takes up the blood.
 RubStep::Options wiping(Slot* slot, Node& blood, Rect area, Vec2 arrow);
 
+/// Water from the pipe on `target`. The water rises a picture of `water` every ten moves, from 1 to
+/// `pictures`, and the bar with it; the rinse goes on a little once it is full.
+struct Rinse {
+    Slot* pipe = nullptr;
+    const Node* target = nullptr;
+    Vec2 arrow;
+    PictureSeries water;
+    int pictures = 0;
+};
+RubStep::Options rinsing(SurgeryScene& level, const Rinse& rinse);
+
 /// How a loose part comes in before it is dragged.
 struct Arrival {
     /// It is invited once it is home; picking it sooner stops the slide.
