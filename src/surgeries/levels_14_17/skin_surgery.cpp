@@ -18,8 +18,7 @@ constexpr Vec2 kSlideIn{0, 500};
 
 Action swingThrough(int index) {
     const Stitch& stitch = kStitches[index];
-    return sequence(
-        {place(stitch.entry), together({rotateTo(0.3f, stitch.angle), moveTo(0.3f, stitch.exit)})});
+    return needlePass(stitch.entry, stitch.exit, {}, stitch.angle);
 }
 
 }  // namespace
