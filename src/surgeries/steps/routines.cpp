@@ -1,6 +1,14 @@
 #include "surgeries/steps/routines.h"
 
 namespace glovane {
+namespace {
+
+constexpr int kMovesPerWaterPicture = 10;
+constexpr float kHighestPipe = 534;
+/// Where the jet lands, from the water pipe's grip.
+constexpr Vec2 kJet{-271, 57};
+
+}  // namespace
 
 StitchStep::Options sewing(Slot* slot, const Points& marks, Size tip) {
     return {
@@ -38,13 +46,9 @@ RubStep::Options wiping(Slot* slot, Node& blood, Rect area, Vec2 arrow) {
 }
 
 RubStep::Options rinsing(SurgeryScene& level, const Rinse& rinse) {
-    constexpr int kMovesPerPicture = 10;
-    constexpr float kHighestPipe = 534;
-    /// Where the jet lands, from the pipe's grip.
-    constexpr Vec2 kJet{-271, 57};
     const auto raiseWater = [&level, rinse](int moves) {
-        const int picture = moves / kMovesPerPicture;
-        if (moves % kMovesPerPicture != 0 || picture > rinse.pictures) return;
+        const int picture = moves / kMovesPerWaterPicture;
+        if (moves % kMovesPerWaterPicture != 0 || picture > rinse.pictures) return;
         level.bar().addToolProgress(100.f / static_cast<float>(rinse.pictures));
         rinse.water.show(picture);
     };
@@ -64,7 +68,7 @@ RubStep::Options rinsing(SurgeryScene& level, const Rinse& rinse) {
                      }},
         .counts =
             meets([](const Stroke& stroke) { return Area(stroke.held->position() + kJet); }, *rinse.target),
-        .moves = (rinse.pictures + 1) * kMovesPerPicture,
+        .moves = (rinse.pictures + 1) * kMovesPerWaterPicture,
         .onRub = raiseWater,
         .bar = {.share = 0},
     };
