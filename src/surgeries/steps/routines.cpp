@@ -10,18 +10,26 @@ constexpr Vec2 kJet{-271, 57};
 
 }  // namespace
 
-StitchStep::Options sewing(Slot* slot, const Points& marks, Size tip) {
+Tool needleFrom(Slot* slot) {
+    return {.slot = slot,
+            .picture = "JS_NeedleTool.png",
+            .anchor = Vec2{0.5f, 0.5f},
+            .rotation = 0,
+            .appears = Tool::Appears::AtFirstMove};
+}
+
+StitchStep::Options sewing(Tool needle, const Points& marks, Size tip, const NeedleSwing& swing) {
     return {
-        .tool = {.slot = slot,
-                 .picture = "JS_NeedleTool.png",
-                 .anchor = Vec2{0.5f, 0.5f},
-                 .rotation = 0,
-                 .appears = Tool::Appears::AtFirstMove},
-        .probe = tipBox({-48, 67}, tip),
+        .tool = std::move(needle),
+        .probe = tipBox(swing.tip, tip),
         .marks = spots(marks),
-        .swing = {shifted(marks, {20, 0}), shifted(marks, {20, 95}), -40, 40},
+        .swing = {shifted(marks, swing.entry), shifted(marks, swing.exit), swing.fromAngle, swing.toAngle},
         .touchLock = 0.5f,
     };
+}
+
+StitchStep::Options sewing(Slot* slot, const Points& marks, Size tip) {
+    return sewing(needleFrom(slot), marks, tip);
 }
 
 RubStep::Options swabbing(Tool cotton, Node& patch, Rect area, int perMove) {

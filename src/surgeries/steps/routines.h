@@ -6,7 +6,20 @@
 /// for the level to finish and begin.
 namespace glovane {
 
-/// The usual needle, which swings up through each mark.
+/// Where the usual needle's tip is, and how it swings up through each mark.
+struct NeedleSwing {
+    Vec2 tip{-48, 67};
+    /// From each mark.
+    Vec2 entry{20, 0};
+    Vec2 exit{20, 95};
+    float fromAngle = -40;
+    float toAngle = 40;
+};
+/// The usual needle.
+Tool needleFrom(Slot* slot);
+/// The stitch step of a needle through each mark; `tip` is what its tip must touch.
+StitchStep::Options sewing(Tool needle, const Points& marks, Size tip = pad(0.4f),
+                           const NeedleSwing& swing = {});
 StitchStep::Options sewing(Slot* slot, const Points& marks, Size tip = pad(0.4f));
 
 /// 127 moves of the cotton over the patch, with the finger inside `area`. The patch comes or goes by
