@@ -82,15 +82,21 @@ RubStep::Options rinsing(SurgeryScene& level, const Rinse& rinse) {
     };
 }
 
-Tool slidingIn(MSSprite& part, Vec2 home, Hint guide, const Arrival& arrival) {
-    part.run(arrival.wait > 0 ? sequence({delay(arrival.wait), moveTo(arrival.seconds, home)})
-                              : moveTo(arrival.seconds, home));
+Tool draggedPart(MSSprite& part, Vec2 home, Hint guide, const Invitation& invitation) {
     return {.part = &part,
             .appears = Tool::Appears::AtFinger,
             .home = home,
-            .invite = tapHint(home + arrival.hand, arrival.handDelay),
-            .inviteAfter = arrival.wait + arrival.seconds,
+            .invite = tapHint(home + invitation.hand, invitation.delay),
+            .inviteAfter = invitation.after,
             .guide = std::move(guide)};
+}
+
+Tool slidingIn(MSSprite& part, Vec2 home, Hint guide, const Arrival& arrival) {
+    part.run(arrival.wait > 0 ? sequence({delay(arrival.wait), moveTo(arrival.seconds, home)})
+                              : moveTo(arrival.seconds, home));
+    return draggedPart(
+        part, home, std::move(guide),
+        {.hand = arrival.hand, .after = arrival.wait + arrival.seconds, .delay = arrival.handDelay});
 }
 
 Action screwdriverRun(std::string_view frames, Vec2 onScrew, Vec2 travel, const Slot& slot) {

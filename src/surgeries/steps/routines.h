@@ -39,6 +39,16 @@ struct Rinse {
 };
 RubStep::Options rinsing(SurgeryScene& level, const Rinse& rinse);
 
+/// Where and when the tapping hand shows a loose part.
+struct Invitation {
+    /// From the part's home.
+    Vec2 hand;
+    float after = 0;
+    std::optional<float> delay;
+};
+/// A loose part that the finger takes where `guide` points, and that goes back home when it is let go.
+Tool draggedPart(MSSprite& part, Vec2 home, Hint guide, const Invitation& invitation = {});
+
 /// How a loose part comes in before it is dragged.
 struct Arrival {
     /// It is invited once it is home; picking it sooner stops the slide.
@@ -49,7 +59,7 @@ struct Arrival {
     Vec2 hand;
     std::optional<float> handDelay;
 };
-/// A loose part that slides to `home`, and that the finger then takes where `guide` points.
+/// A dragged part that first slides to `home`.
 Tool slidingIn(MSSprite& part, Vec2 home, Hint guide, const Arrival& arrival = {});
 
 /// A screwdriver goes to a screw, turns it in over `travel`, and flies back to its slot.
