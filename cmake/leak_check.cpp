@@ -6,11 +6,14 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
     return 0;
 }
 
-// SDL talks to the desktop through D-Bus, whose library loses one buffer where there is no bus.
+// SDL talks to the desktop through D-Bus, whose library loses one buffer where there is no bus. The leak checker
+// asks for these two by their reserved names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

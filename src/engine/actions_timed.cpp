@@ -71,7 +71,9 @@ Action delay(float seconds) {
 
 Action moveTo(float seconds, Vec2 target) {
     return tween(seconds, [target](Node& node) -> Tween {
-        return [&node, move = hop(node, target, 0, 0), claim = node.claimDestination()](float share) {
+        const unsigned claim = node.claimDestination();
+        Tween move = hop(node, target, 0, 0);
+        return [&node, move = std::move(move), claim](float share) {
             if (node.holdsDestination(claim)) move(share);
         };
     });

@@ -150,7 +150,7 @@ TEST_F(Sounds, TunesDifferAndLastAWholeNumberOfBeats) {
         EXPECT_EQ(int(samples.size()), tune.beats * 60 * kRate / tune.beatsPerMinute);
         ASSERT_GE(samples.size(), 45u * kRate);
 
-        samples.resize(10 * kRate);
+        samples.resize(std::size_t{10} * kRate);
         for (const auto& other : openings) {
             EXPECT_LT(std::abs(dot(samples, other)) / std::sqrt(dot(samples, samples) * dot(other, other)),
                       0.3);
@@ -160,7 +160,7 @@ TEST_F(Sounds, TunesDifferAndLastAWholeNumberOfBeats) {
 }
 
 TEST_F(Sounds, TunesLoopWithoutAGapOrAClick) {
-    constexpr int kMillisecond = kRate / 1000;
+    constexpr std::size_t kMillisecond = kRate / 1000;
     for (const Tune& tune : kTunes) {
         SCOPED_TRACE(tune.file);
         const std::vector<float> samples = decode(tune.file);

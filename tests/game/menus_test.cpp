@@ -32,7 +32,8 @@ TEST_F(Menus, ListOpensOnThePageOfTheLastLevelAndEveryLevelCanBePicked) {
         EXPECT_EQ(sprite("LVL_Prev.png")->opacity(), level < 12 ? 100 : 255);
         EXPECT_EQ(sprite("LVL_Next.png")->opacity(), level >= 36 ? 100 : 255);
         frame(2);
-        tap({145.f + 284 * (level % 4), 488.f - 143 * (level % 12 / 4)});
+        const int row = level % 12 / 4;
+        tap({145.f + 284 * (level % 4), 488.f - 143 * row});
         EXPECT_TRUE(find<Levelstart>());
         EXPECT_EQ(globals.SelectedSurgery, level);
         EXPECT_TRUE(globals.isHospitalStory);

@@ -148,5 +148,30 @@ TEST_F(SurgeryKitTest, APartWhoseLiftWasLostStaysInHandUntilAnotherIsPicked) {
     EXPECT_EQ(parts_[0]->position(), home);
 }
 
+template <class T>
+const T& firstChildOf(const Node& parent) {
+    for (const auto& child : parent.children()) {
+        if (const auto* found = dynamic_cast<const T*>(child.get())) return *found;
+    }
+    throw std::logic_error("no such child");
+}
+
+TEST_F(SurgeryKitTest, TheBarFillsFromTheEdgeOfItsIcon) {
+    ProgressBar& bar = level_->bar();
+    const Rect icon = firstChildOf<MSSprite>(bar).boundingBox();
+    const BarTimer& fill = firstChildOf<BarTimer>(bar);
+    const Rect track = fill.boundingBox();
+    const auto fillEnd = [&] { return track.x + track.width * fill.percentage() / 100; };
+
+    bar.setToolProgress(0);
+    EXPECT_LE(fillEnd(), icon.right());
+    EXPECT_NEAR(fillEnd(), icon.right(), 1.5f) << "hidden up to the icon's edge";
+    bar.setToolProgress(50);
+    EXPECT_NEAR(fillEnd(), (icon.right() + track.right()) / 2, 1.5f);
+    bar.setToolProgress(150);
+    EXPECT_EQ(fillEnd(), track.right());
+    EXPECT_EQ(bar.getToolProgress(), 100);
+}
+
 }  // namespace
 }  // namespace glovane

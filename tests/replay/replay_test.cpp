@@ -155,6 +155,15 @@ TEST(Replay, PlaysOnPastMissingFilesAndListsThemAll) {
               "toy.play: missing file Typo.mp3\ntoy.play: missing file Typo.png\n");
 }
 
+TEST(Replay, CountsWhatIsAliveAndFailsWhereItHasGrown) {
+    EXPECT_EQ(play("level 10\ncount a\ntap 54 584\nwait 1\ncount b\ntap 701 238\nwait 1\ncount a\n"), "")
+        << "a popup that comes and goes";
+    EXPECT_THAT(
+        play("level 10\ncount a\ntap 54 584\nwait 1\ncount b\ncount a\n"),
+        HasSubstr("toy.play:6: count a: expected nothing more alive than at its first count, found nodes "
+                  "from 4 to 5"));
+}
+
 TEST(ClumsyReplay, PassesASoundLevelAndFindsEachKindOfFlaw) {
     constexpr SeedRange kSeeds{1, 30};
     EXPECT_EQ(runClumsy(kToy, wholeLevel(kSound), kSeeds), "");

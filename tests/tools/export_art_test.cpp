@@ -35,8 +35,8 @@ struct Exported {
 
     /// Counted from the trimmed part's upper-left corner; the gutter is at -1.
     Rgba at(int x, int y) const {
-        const auto* pixel =
-            static_cast<Uint8*>(pixels->pixels) + (rect.y + y) * pixels->pitch + (rect.x + x) * 4;
+        const auto* pixel = static_cast<Uint8*>(pixels->pixels) + std::ptrdiff_t{rect.y + y} * pixels->pitch +
+                            std::ptrdiff_t{rect.x + x} * 4;
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 };

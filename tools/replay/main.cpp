@@ -52,7 +52,9 @@ std::string run(const Options& options, const std::string& path) {
 }  // namespace
 }  // namespace glovane
 
-int main(int argc, char** argv) {
+namespace {
+
+int playAll(int argc, char** argv) {
     CLI::App app("Plays Glovane Hospital from scripts, through touches alone.", "replay");
     glovane::Options options;
     glovane::describe(app, options);
@@ -66,4 +68,15 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}{}: {}\n", problems, path, problems.empty() ? "passed" : "FAILED");
     }
     return allPassed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return playAll(argc, argv);
+    } catch (const std::exception& error) {
+        std::fputs(error.what(), stderr);
+        return EXIT_FAILURE;
+    }
 }

@@ -21,10 +21,11 @@ void expectEqual(const Expected& expected, const Found& found) {
 
 }  // namespace
 
-Player::Player(const GameSetup& setup, const Script& script, Renderer* renderer)
+Player::Player(const GameSetup& setup, const Script& script, GlRenderer* renderer)
     : script_(script),
+      renderer_(renderer ? std::optional<CountingRenderer>(*renderer) : std::nullopt),
       engine_({.assetFolder = setup.assetFolder,
-               .renderer = renderer,
+               .renderer = renderer_ ? &*renderer_ : nullptr,
                .audio = &audio_,
                .java = &java_,
                .randomSeed = script.seed}),
@@ -139,6 +140,8 @@ void Player::check(const Command& expectation) {
         case Verb::ExpectPlayed:
             if (engine_.files().require(name)) expectEqual(expectation.number, audio_.timesPlayed(name));
             return;
+        case Verb::Count:
+            return count(name);
         default:
             if (engine_.pictures().find(name).name.empty()) return;
             const std::string reason = whyNotShown(scene(), name);
@@ -147,6 +150,21 @@ void Player::check(const Command& expectation) {
             if (expectation.verb == Verb::ExpectShown && !reason.empty())
                 throw PlayFailure("expected it drawn on screen, found that " + reason);
     }
+}
+
+void Player::count(const std::string& name) {
+    Census now{.nodes = countNodes(scene())};
+    if (renderer_) {
+        now.textures = renderer_->liveTextures();
+        now.textureBytes = renderer_->textureBytes();
+    }
+    fmt::print("{}: {}: {} nodes, {} textures, {:.1f} MB of textures\n", script_.name(), name, now.nodes,
+               now.textures, static_cast<double>(now.textureBytes) / (1 << 20));
+    const auto [first, isFirst] = firstCounts_.try_emplace(name, now);
+    if (isFirst) return;
+    const std::string growth = now.growthSince(first->second);
+    if (!growth.empty())
+        throw PlayFailure("expected nothing more alive than at its first count, found " + growth);
 }
 
 void atLine(const Script& script, const Command& command, const Callback& play) {

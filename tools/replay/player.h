@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "engine/engine.h"
 #include "platform/headless/recording_audio.h"
 #include "platform/headless/recording_java_side.h"
+#include "replay/census.h"
 #include "replay/game.h"
 #include "replay/script.h"
 
@@ -14,8 +16,8 @@ namespace glovane {
 /// expectation that is not met, throws a PlayFailure.
 class Player {
 public:
-    /// Launches the game. Without a renderer, nothing is ever drawn or painted.
-    Player(const GameSetup& setup, const Script& script, Renderer* renderer = nullptr);
+    /// Launches the game. Without a renderer, nothing is ever drawn or painted, and no texture is made.
+    Player(const GameSetup& setup, const Script& script, GlRenderer* renderer = nullptr);
 
     /// Takes the frame that brings the first scene on: the splash, or the script's level.
     void start();
@@ -44,10 +46,14 @@ private:
     void setFingerDown(bool down);
     void frame(const Command& event);
     void check(const Command& expectation);
+    /// The first `count` of a name notes what is alive; each later one fails if any of it has grown.
+    void count(const std::string& name);
 
     const Script& script_;
     std::set<std::string> missingFiles_;
     std::mutex missingFilesMutex_;
+    std::optional<CountingRenderer> renderer_;
+    std::map<std::string, Census, std::less<>> firstCounts_;
     RecordingAudio audio_;
     RecordingJavaSide java_;
     Engine engine_;

@@ -75,7 +75,7 @@ std::string runClumsy(const GameSetup& setup, const Script& script, SeedRange se
     if (!script.level) return script.path + ": a clumsy run needs a script that starts with `level N`\n";
 
     SharedText rehearsal;
-    const std::string rehearsalProblems = runIsolated([&](SharedText& problems) {
+    std::string rehearsalProblems = runIsolated([&](SharedText& problems) {
         Player player(setup, script);
         playAndReport(script, player, problems, [&] { ClumsyPlayer(player, rehearsal).rehearse(script); });
     });

@@ -20,9 +20,9 @@ enum class Number { None, Seconds, Count, DragStep };
 
 /// A line is its keyword, then a point or a name, then a number; each as far as it has one.
 struct Syntax {
-    Verb verb;
     std::string_view keyword;
     std::string_view usage;
+    Verb verb;
     Number number = Number::None;
 
     bool hasPoint() const { return usage.starts_with("X Y"); }
@@ -30,31 +30,32 @@ struct Syntax {
 };
 
 constexpr Syntax kSyntax[] = {
-    {Verb::Seed, "seed", "N", Number::Count},
-    {Verb::Launch, "launch", ""},
-    {Verb::Level, "level", "N", Number::Count},
-    {Verb::Wait, "wait", "S", Number::Seconds},
-    {Verb::Frame, "frame", "S", Number::Seconds},
-    {Verb::Down, "down", "X Y"},
-    {Verb::Grab, "grab", "FILE"},
-    {Verb::Move, "move", "X Y"},
-    {Verb::Up, "up", ""},
-    {Verb::Tap, "tap", "X Y"},
-    {Verb::Drag, "drag", "X Y [STEP]", Number::DragStep},
-    {Verb::Rub, "rub", "X Y N", Number::Count},
-    {Verb::SecondDown, "down2", "X Y"},
-    {Verb::SecondUp, "up2", ""},
-    {Verb::Back, "back", ""},
-    {Verb::Background, "background", ""},
-    {Verb::Foreground, "foreground", ""},
-    {Verb::ExpectScene, "expect scene", "CLASS"},
-    {Verb::ExpectPopup, "expect popup", "CLASS|none"},
-    {Verb::ExpectBar, "expect bar", "N%|hidden"},
-    {Verb::ExpectShown, "expect shown", "FILE"},
-    {Verb::ExpectHidden, "expect hidden", "FILE"},
-    {Verb::ExpectPlayed, "expect played", "FILE N", Number::Count},
-    {Verb::ExpectCalled, "expect called", "METHOD N", Number::Count},
-    {Verb::Shot, "shot", "NAME"},
+    {"seed", "N", Verb::Seed, Number::Count},
+    {"launch", "", Verb::Launch},
+    {"level", "N", Verb::Level, Number::Count},
+    {"wait", "S", Verb::Wait, Number::Seconds},
+    {"frame", "S", Verb::Frame, Number::Seconds},
+    {"down", "X Y", Verb::Down},
+    {"grab", "FILE", Verb::Grab},
+    {"move", "X Y", Verb::Move},
+    {"up", "", Verb::Up},
+    {"tap", "X Y", Verb::Tap},
+    {"drag", "X Y [STEP]", Verb::Drag, Number::DragStep},
+    {"rub", "X Y N", Verb::Rub, Number::Count},
+    {"down2", "X Y", Verb::SecondDown},
+    {"up2", "", Verb::SecondUp},
+    {"back", "", Verb::Back},
+    {"background", "", Verb::Background},
+    {"foreground", "", Verb::Foreground},
+    {"expect scene", "CLASS", Verb::ExpectScene},
+    {"expect popup", "CLASS|none", Verb::ExpectPopup},
+    {"expect bar", "N%|hidden", Verb::ExpectBar},
+    {"expect shown", "FILE", Verb::ExpectShown},
+    {"expect hidden", "FILE", Verb::ExpectHidden},
+    {"expect played", "FILE N", Verb::ExpectPlayed, Number::Count},
+    {"expect called", "METHOD N", Verb::ExpectCalled, Number::Count},
+    {"count", "NAME", Verb::Count},
+    {"shot", "NAME", Verb::Shot},
 };
 
 /// Views into one line, in order.

@@ -43,6 +43,7 @@ enum class Verb {
     ExpectHidden,
     ExpectPlayed,
     ExpectCalled,
+    Count,
     Shot,
 };
 

@@ -38,6 +38,15 @@ Hint routeHint(Points route) {
     return [route = std::move(route)](Hints& hints) { hints.ShowRotateHint(route); };
 }
 
+Action walkingRound(const Points& route) {
+    std::vector<Action> round{place(route.front())};
+    for (std::size_t i = 1; i < route.size(); ++i) round.push_back(moveTo(0.5f, route[i]));
+    round.push_back(place(route.front()));
+    round.push_back(repeat(2, sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)})));
+    round.push_back(delay(1));
+    return repeatForever(sequence(std::move(round)));
+}
+
 Hint pulseHint(Vec2 point) {
     return [=](Hints& hints) { hints.arrows().ShowTapHintArrow(point, 0, 0.1f); };
 }
@@ -68,14 +77,9 @@ void Hints::ShowRotateHint(const Points& route) {
     if (!walkingHand_)
         walkingHand_ =
             &addSprite(level_, "Common_Indication_Hand.png", kParked, {.z = 5, .anchor = {0.5f, 1}});
-    std::vector<Action> round{place(route.front())};
-    for (std::size_t i = 1; i < route.size(); ++i) round.push_back(moveTo(0.5f, route[i]));
-    round.push_back(place(route.front()));
-    round.push_back(repeat(2, sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)})));
-    round.push_back(delay(1));
     walkingHand_->stopAllActions();
     walkingHand_->show();
-    walkingHand_->run(repeatForever(sequence(std::move(round))));
+    walkingHand_->run(walkingRound(route));
 }
 
 void Hints::clear() {

@@ -24,6 +24,8 @@ Hint slideHint(float delay, Vec2 from, Vec2 to, int seconds);
 Hint slideAcross(const Node& picture, Vec2 direction);
 /// A hand that walks along a bent line, again and again. To close a loop, end it with its first point.
 Hint routeHint(Points route);
+/// What the walking hand of `routeHint` does, for a level that walks a hand of its own.
+Action walkingRound(const Points& route);
 /// An arrow that grows and shrinks at the point.
 Hint pulseHint(Vec2 point);
 /// The hint after a wait that any pick or work cuts short.

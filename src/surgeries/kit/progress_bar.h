@@ -22,6 +22,9 @@ private:
     BarTimer& fill_;
     Label& label_;
     MSSprite& icon_;
+    /// The share of the fill, in percent, that lies under the icon at its left end.
+    float underIcon_;
+    float percentage_ = 0;
 };
 
 }  // namespace glovane

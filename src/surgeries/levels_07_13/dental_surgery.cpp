@@ -1,6 +1,7 @@
 #include "surgeries/levels_07_13/dental_surgery.h"
 
 #include "bridge/demo_class.h"
+#include "surgeries/steps/routines.h"
 
 // From the injection to the drilled hole. dental_surgery_implant.cpp goes on from there.
 namespace glovane {
@@ -9,10 +10,6 @@ namespace {
 const Points kCutPoints = {{582, 324}, {593, 330}, {605, 342}, {616, 348}, {625, 353}, {632, 361}};
 
 constexpr Vec2 kSuctionTip{-280, 115};
-/// Where the jet lands, from the water pipe's grip.
-constexpr Vec2 kJet{-271, 57};
-constexpr float kHighestWaterPipe = 534;
-constexpr int kMovesPerWaterPicture = 10;
 constexpr int kWaterPictures = 4;
 
 /// The tools after it keep its anchor, and are drawn to suit.
@@ -130,36 +127,16 @@ void DentalSurgery::suckBlood() {
 }
 
 void DentalSurgery::rinseTeeth() {
-    const auto raiseWater = [this](int moves) {
-        const int picture = moves / kMovesPerWaterPicture;
-        if (moves % kMovesPerWaterPicture != 0 || picture > kWaterPictures) return;
-        bar().addToolProgress(100.f / kWaterPictures);
-        PictureSeries{mouth_.water, "DS_WaterAnim%d.png"}.show(picture);
+    RubStep::Options rinse = rinsing(*this, {.pipe = mouth_.rightPanel->slot(kWaterPipe),
+                                             .target = mouth_.frontTeeth,
+                                             .arrow = {465, 217},
+                                             .water = {mouth_.water, "DS_WaterAnim%d.png"},
+                                             .pictures = kWaterPictures});
+    rinse.onDone = [this] {
+        ToolCmpltPart(0.1f, mouth_.water->position());
+        suckWater();
     };
-    begin<RubStep>({
-        .tool = {.slot = mouth_.rightPanel->slot(kWaterPipe),
-                 .picture = "TS_MoveTool4.png",
-                 .anchor = Vec2{0.6f, 0.9f},
-                 .follow =
-                     [](const Stroke& stroke) {
-                         return stroke.finger.y < kHighestWaterPipe ? stroke.finger : stroke.held->position();
-                     },
-                 .guide = arrowHint({465, 217}),
-                 .onPick =
-                     [this] {
-                         cursor().add<ParticleSystem>("Waterparticle.plist").setPosition({3, 637});
-                     }},
-        .counts = meets([](const Stroke& stroke) { return Area(stroke.held->position() + kJet); },
-                        *mouth_.frontTeeth),
-        .moves = (kWaterPictures + 1) * kMovesPerWaterPicture,
-        .onRub = raiseWater,
-        .bar = {.share = 0},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, mouth_.water->position());
-                suckWater();
-            },
-    });
+    begin<RubStep>(std::move(rinse));
 }
 
 void DentalSurgery::suckWater() {

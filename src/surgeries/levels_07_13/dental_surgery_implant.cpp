@@ -1,5 +1,7 @@
 #include "surgeries/levels_07_13/dental_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 // From the implant screw, by way of the bench and the cast, to the last stitch.
 namespace glovane {
 namespace {
@@ -32,12 +34,8 @@ struct LoosePart {
 };
 
 Tool dragged(const LoosePart& loose) {
-    return {.part = loose.part,
-            .appears = Tool::Appears::AtFinger,
-            .home = loose.home,
-            .invite = tapHint(loose.home + loose.hand),
-            .inviteAfter = loose.handAfter,
-            .guide = arrowHint(loose.arrow)};
+    return draggedPart(*loose.part, loose.home, arrowHint(loose.arrow),
+                       {.hand = loose.hand, .after = loose.handAfter});
 }
 
 }  // namespace

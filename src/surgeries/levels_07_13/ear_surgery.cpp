@@ -1,5 +1,6 @@
 #include "surgeries/levels_07_13/ear_surgery.h"
 
+#include "surgeries/steps/routines.h"
 #include "surgeries/steps/waiting_clock.h"
 
 namespace glovane {
@@ -236,14 +237,8 @@ void EarSurgery::switchMotorOn() {
 
 void EarSurgery::cementMotor() {
     constexpr Vec2 kHome{166, 225};
-    ear_.applicator->run(moveTo(0.5f, kHome));
     begin<RubStep>({
-        .tool = {.part = ear_.applicator,
-                 .appears = Tool::Appears::AtFinger,
-                 .home = kHome,
-                 .invite = tapHint(kHome + Vec2{5, 0}),
-                 .inviteAfter = 0.5f,
-                 .guide = arrowHint({498, 285})},
+        .tool = slidingIn(*ear_.applicator, kHome, arrowHint({498, 285}), {.hand = {5, 0}}),
         .counts = meets(tipBox({140, 15}, pad(0.2f)), *ear_.cement),
         .moves = 80,
         .fades = {{ear_.cement, 3}},

@@ -1,5 +1,7 @@
 #include "surgeries/levels_07_13/nose_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -191,14 +193,8 @@ Tool NoseSurgery::needle() const {
 void NoseSurgery::carry(MSSprite& carrier, const Delivery& delivery, float seconds, MSSprite& piece,
                         Callback then) {
     carrier.setPosition(delivery.from);
-    carrier.run(moveTo(seconds, delivery.to));
     begin<ReachStep>({
-        .tool = {.part = &carrier,
-                 .appears = Tool::Appears::AtFinger,
-                 .home = delivery.to,
-                 .invite = tapHint(delivery.to),
-                 .inviteAfter = seconds,
-                 .guide = arrowHint(piece.position())},
+        .tool = slidingIn(carrier, delivery.to, arrowHint(piece.position()), {.seconds = seconds}),
         .hit = meets(heldBox(), piece),
         .onDone =
             [this, &carrier, &piece, then = std::move(then)] {

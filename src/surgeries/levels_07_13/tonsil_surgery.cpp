@@ -1,6 +1,7 @@
 #include "surgeries/levels_07_13/tonsil_surgery.h"
 
 #include "surgeries/levels_07_13/cautery.h"
+#include "surgeries/steps/routines.h"
 #include "surgeries/steps/rub_spots_step.h"
 
 namespace glovane {
@@ -16,10 +17,6 @@ const Points kRightCut = {{731, 443}, {734, 437}, {736, 433}, {736, 432}, {738, 
 const Brush kCutBrush{.picture = "TS_LeftDot1.png", .scale = 2.5f, .offset = {-30, 0}};
 
 constexpr Vec2 kThroat{566, 418};
-/// Where the jet lands, from the water pipe's grip.
-constexpr Vec2 kJet{-271, 57};
-constexpr float kHighestWaterPipe = 534;
-constexpr int kMovesPerWaterPicture = 10;
 constexpr int kWaterPictures = 5;
 
 }  // namespace
@@ -124,37 +121,17 @@ void TonsilSurgery::sealStump() {
 }
 
 void TonsilSurgery::rinseThroat() {
-    const auto turnWaterOn = [this] {
-        cursor().addChild(std::make_unique<ParticleSystem>("Waterparticle.plist"), 50).setPosition({3, 637});
+    RubStep::Options rinse = rinsing(*this, {.pipe = panel_->slot(kWaterPipe),
+                                             .target = water_,
+                                             .arrow = kThroat,
+                                             .water = {water_, "TS_WaterAnim%d.png"},
+                                             .pictures = kWaterPictures});
+    rinse.onDone = [this] {
+        ToolCmpltPart(0.1f, {571, 389});
+        panel_->showOnly({kCautery, kForceps, kWaterPipe, kSuction});
+        drainThroat();
     };
-    const auto raiseWater = [this](int moves) {
-        if (moves % kMovesPerWaterPicture != 0) return;
-        bar().addToolProgress(100.f / kWaterPictures);
-        const int picture = std::min(moves / kMovesPerWaterPicture, kWaterPictures);
-        PictureSeries{water_, "TS_WaterAnim%d.png"}.show(picture);
-    };
-    begin<RubStep>({
-        .tool = {.slot = panel_->slot(kWaterPipe),
-                 .picture = "TS_MoveTool4.png",
-                 .anchor = Vec2{0.6f, 0.9f},
-                 .follow =
-                     [](const Stroke& stroke) {
-                         return stroke.finger.y < kHighestWaterPipe ? stroke.finger : stroke.held->position();
-                     },
-                 .guide = arrowHint(kThroat),
-                 .onPick = turnWaterOn},
-        .counts =
-            [this](const Stroke& stroke) { return Area(*water_).meets(stroke.held->position() + kJet); },
-        .moves = (kWaterPictures + 1) * kMovesPerWaterPicture,  // The rinse goes on a little once it is full.
-        .onRub = raiseWater,
-        .bar = {.share = 0},
-        .onDone =
-            [this] {
-                ToolCmpltPart(0.1f, {571, 389});
-                panel_->showOnly({kCautery, kForceps, kWaterPipe, kSuction});
-                drainThroat();
-            },
-    });
+    begin<RubStep>(std::move(rinse));
 }
 
 void TonsilSurgery::drainThroat() {

@@ -164,8 +164,7 @@ void BrainSurgery::stitch(const std::vector<brain::Stitch>& stitches, const std:
         .pass =
             [&stitches](int mark) {
                 const brain::Stitch& swing = stitches[mark];
-                return sequence({place(swing.entry),
-                                 together({rotateTo(0.3f, swing.needleAngle), moveTo(0.3f, swing.exit)})});
+                return needlePass(swing.entry, swing.exit, {}, swing.needleAngle);
             },
         .onSiteDone = [&threads](int mark) { threads[mark]->show(); },
         .bar = {},

@@ -80,13 +80,8 @@ std::vector<Node*> BrainSurgery::Tracing::lookWith(Node* line) const {
 }
 
 void BrainSurgery::ShowRotateHint(const Points& route) {
-    std::vector<Action> round{place(route.front())};
-    for (std::size_t i = 1; i < route.size(); ++i) round.push_back(moveTo(0.5f, route[i]));
-    round.push_back(place(route.front()));
-    round.push_back(repeat(2, sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)})));
-    round.push_back(delay(1));
     tracingHand_->show();
-    tracingHand_->run(repeatForever(sequence(std::move(round))));
+    tracingHand_->run(walkingRound(route));
 }
 
 void BrainSurgery::HideRotateHint() {

@@ -1,6 +1,7 @@
 #include "surgeries/levels_14_17/skin_surgery.h"
 
 #include "surgeries/levels_14_17/skin_surgery_points.h"
+#include "surgeries/steps/routines.h"
 
 namespace glovane {
 
@@ -17,8 +18,7 @@ constexpr Vec2 kSlideIn{0, 500};
 
 Action swingThrough(int index) {
     const Stitch& stitch = kStitches[index];
-    return sequence(
-        {place(stitch.entry), together({rotateTo(0.3f, stitch.angle), moveTo(0.3f, stitch.exit)})});
+    return needlePass(stitch.entry, stitch.exit, {}, stitch.angle);
 }
 
 }  // namespace
@@ -232,13 +232,10 @@ void SkinSurgery::dressWound() {
 void SkinSurgery::putOnWound(const Supply& supply, float wait, MSSprite& dressing, Callback next) {
     const Vec2 home = supply.waiting + kSlideIn;
     supply.sprite->setPosition(supply.waiting);
-    supply.sprite->run({delay(wait), moveTo(0.5f, home)});
+    Tool tool = slidingIn(*supply.sprite, home, arrowHint(dressing.position() + kAbove), {.wait = wait});
+    tool.appears = Tool::Appears::AtSource;
     begin<ReachStep>({
-        .tool = {.part = supply.sprite,
-                 .home = home,
-                 .invite = tapHint(home),
-                 .inviteAfter = wait + 0.5f,
-                 .guide = arrowHint(dressing.position() + kAbove)},
+        .tool = std::move(tool),
         .hit = meets(fingerBox(pad(0.8f)), *arm_.wound),
         .onDone =
             [this, supply, &dressing, next = std::move(next)] {

@@ -1,6 +1,7 @@
 #include "surgeries/levels_18_25/elbow_surgery.h"
 
 #include "surgeries/steps/routines.h"
+#include "surgeries/steps/saw_step.h"
 
 namespace glovane {
 namespace {
@@ -144,18 +145,6 @@ void ElbowSurgery::turnScrewIn(MSSprite& screw) {
 }
 
 void ElbowSurgery::sawHeadOff() {
-    begin<ReachStep>({
-        .tool = {.slot = bones_.panel->slot(1),
-                 .picture = "ELB_S_UseTool2.png",
-                 .anchor = kMiddle,
-                 .staysAtEnd = true,
-                 .guide = arrowHint(kAboveRadialHead)},
-        .hit = meets(heldBox(), kRadialHead),
-        .onDone = [this] { runSaw(); },
-    });
-}
-
-void ElbowSurgery::runSaw() {
     const auto goOn = [this] {
         EnableTouch();
         ToolCmpltPart(0, {572, 362});
@@ -165,10 +154,17 @@ void ElbowSurgery::runSaw() {
         radius_.brokenHead->run({delay(0.1f), moveBy(0.4f, {80, 0}),
                                  together({moveBy(1.2f, {0, -600}), fadeOut(1.0f)}), call(goOn)});
     };
-    DisableTouch();
-    cursor().run({moveTo(0.4f, radius_.saw->position()), place(kParked)});
-    const Action stroke = sequence({moveBy(0.15f, {-20, 7}), moveBy(0.3f, {40, -40})});
-    radius_.saw->run({delay(0.4f), glovane::show(), repeat(5, stroke), glovane::hide(), call(takeHeadAway)});
+    begin<SawStep>({
+        .tool = {.slot = bones_.panel->slot(1),
+                 .picture = "ELB_S_UseTool2.png",
+                 .anchor = kMiddle,
+                 .guide = arrowHint(kAboveRadialHead)},
+        .target = kRadialHead,
+        .saw = radius_.saw,
+        .pull = {-20, 7},
+        .push = {40, -40},
+        .onSawn = takeHeadAway,
+    });
 }
 
 void ElbowSurgery::drillRadius() {

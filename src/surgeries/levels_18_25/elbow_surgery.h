@@ -27,7 +27,6 @@ private:
     void setImplant();
 
     void turnScrewIn(MSSprite& screw);
-    void runSaw();
     void runDrill();
 
     std::optional<SkinIncision> skin_;

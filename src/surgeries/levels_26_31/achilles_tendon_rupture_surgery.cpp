@@ -1,5 +1,7 @@
 #include "surgeries/levels_26_31/achilles_tendon_rupture_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -167,16 +169,10 @@ void AchillesTendonRuptureSurgery::drillHole(SideIndex side) {
 
 void AchillesTendonRuptureSurgery::bringLooseNeedle(SideIndex side) {
     constexpr Vec2 kHome{778, 185};
-    constexpr float kSlideIn = 0.5f;
     inside_.looseNeedle->setPosition(kHome - Vec2{0, 1000});
-    inside_.looseNeedle->run(moveTo(kSlideIn, kHome));
     begin<ReachStep>({
-        .tool = {.part = inside_.looseNeedle,
-                 .appears = Tool::Appears::AtFinger,
-                 .home = kHome,
-                 .invite = tapHint(kHome, kHintDelay),
-                 .inviteAfter = kSlideIn,
-                 .guide = arrowOver(*sides_[side].needle)},
+        .tool = slidingIn(*inside_.looseNeedle, kHome, arrowOver(*sides_[side].needle),
+                          {.handDelay = kHintDelay}),
         .hit = meets(heldBox(), *sides_[side].needle),
         .touchLock = 1.0f,
         .onDone = [this, side] { setNeedle(side); },

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "surgeries/steps/routines.h"
+
 namespace glovane {
 namespace {
 
@@ -43,17 +45,6 @@ ParticleSystem& addJet(Node& tool, std::string_view file, Vec2 nozzle) {
     jet.setGrouped(true);
     jet.setPosition(nozzle);
     return jet;
-}
-
-/// Slides a loose part in, and returns it as something to pick from then on.
-Tool slideIn(MSSprite& part, Vec2 home, Vec2 arrow) {
-    part.run(moveTo(0.5f, home));
-    return {.part = &part,
-            .appears = Tool::Appears::AtFinger,
-            .home = home,
-            .invite = tapHint(home, 0.1f),
-            .inviteAfter = 0.5f,
-            .guide = arrowHint(arrow)};
 }
 
 }  // namespace
@@ -194,7 +185,8 @@ void RootCanalSurgery::plugCanal(int canal) {
     MSSprite& plug = *tooth_.canals[canal];
     const Vec2 waitingPlace = tooth_.rubber->position();
     begin<ReachStep>({
-        .tool = slideIn(*tooth_.rubber, {890, 276}, plug.position() + Vec2{0, 120}),
+        .tool = slidingIn(*tooth_.rubber, {890, 276}, arrowHint(plug.position() + Vec2{0, 120}),
+                          {.handDelay = 0.1f}),
         .hit = meets(heldBox(), plug),
         .touchLock = 2.0f,
         .pass = sequence({place({566, 210}), flipX(canal != 0), moveTo(0.5f, plug.position())}),
@@ -249,7 +241,7 @@ void RootCanalSurgery::fillCanals() {
 
 void RootCanalSurgery::layCement() {
     MSSprite& sprayer = *tooth_.sprayer;
-    Tool tool = slideIn(sprayer, {843, 414}, kPulpArrow);
+    Tool tool = slidingIn(sprayer, {843, 414}, arrowHint(kPulpArrow), {.handDelay = 0.1f});
     tool.rotation = kSprayerAngle;
     tool.onPick = [&sprayer] {
         addJet(sprayer, "CementParticle.plist", {5, 651}).setRotation(-kSprayerAngle);

@@ -98,15 +98,8 @@ void ToeNailSurgery::inject() {
 }
 
 void ToeNailSurgery::putOn(MSSprite& part, Vec2 arrow, Rect area, Vec2 place, Callback then) {
-    const Vec2 home = part.position() + Vec2{0, 500};
-    part.run(moveTo(0.5f, home));
     begin<ReachStep>({
-        .tool = {.part = &part,
-                 .appears = Tool::Appears::AtFinger,
-                 .home = home,
-                 .invite = tapHint(home, 0.1f),
-                 .inviteAfter = 0.5f,
-                 .guide = arrowHint(arrow)},
+        .tool = slidingIn(part, part.position() + Vec2{0, 500}, arrowHint(arrow), {.handDelay = 0.1f}),
         .hit = fingerIn(area),
         .onDone =
             [this, &part, place, then = std::move(then)] {

@@ -1,5 +1,7 @@
 #include "surgeries/levels_32_34/tibial_bone_transport_surgery.h"
 
+#include "surgeries/steps/routines.h"
+
 // The first half of the work on the bone: the cuts, the wire and the rods.
 namespace glovane {
 namespace {
@@ -50,15 +52,9 @@ void TibialBoneTransportSurgery::dropSegment() {
 }
 
 void TibialBoneTransportSurgery::mount(const Insert& insert, Callback then) {
-    const Vec2 home = insert.loose->position() + Vec2{0, 500};
-    insert.loose->run(moveTo(0.5f, home));
     begin<ReachStep>({
-        .tool = {.part = insert.loose,
-                 .appears = Tool::Appears::AtFinger,
-                 .home = home,
-                 .invite = tapHint(home, 0.1f),
-                 .inviteAfter = 0.5f,
-                 .guide = arrowHint({887, 411})},
+        .tool = slidingIn(*insert.loose, insert.loose->position() + Vec2{0, 500}, arrowHint({887, 411}),
+                          {.handDelay = 0.1f}),
         .hit = fingerIn(kGuide),
         .touchLock = 1.0f,
         .onHit =

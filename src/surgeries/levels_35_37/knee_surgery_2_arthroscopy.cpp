@@ -36,8 +36,7 @@ Action cutterRun(int portal) {
 
 Action needleSwing(int portal) {
     const auto& [run, fromAngle, toAngle] = kNeedleSwings[portal];
-    return sequence(
-        {place(run.from), rotateTo(0, fromAngle), together({rotateTo(0.3f, toAngle), moveTo(0.3f, run.to)})});
+    return needlePass(run.from, run.to, fromAngle, toAngle);
 }
 
 /// The scissors and the graspers, which have their jaws in the lower-left corner of their pictures.

@@ -23,6 +23,12 @@ Tool from(Slot* slot, Tool tool) {
 
 }  // namespace
 
+Tool unflippedNeedle() {
+    Tool needle = needleFrom(nullptr);
+    needle.flipped = false;
+    return needle;
+}
+
 SkinIncision::SkinIncision(SurgeryScene& level, Layer& view, std::vector<Node*> patient, Values values)
     : level_(level),
       view_(view),
@@ -128,20 +134,18 @@ void SkinIncision::wipeWound() {
 
 void SkinIncision::stitchWound() {
     const Stitching& stitching = values_.stitching;
-    level_.begin<StitchStep>({
-        .tool = from(panel_.slot(kNeedle), stitching.needle),
-        .probe = tipBox(stitching.tip, kTip),
-        .marks = spots(stitching.marks),
-        .swing = {shifted(stitching.marks, stitching.entry), shifted(stitching.marks, stitching.exit),
-                  stitching.fromAngle, stitching.toAngle},
-        .wound = {&wound_, stitching.pictures, 1},
-        .touchLock = 0.5f,
-        .onDone =
-            [this] {
-                level_.ToolCmpltPart(0.1f, wound_.position());
-                whenClosed_();
-            },
-    });
+    StitchStep::Options step = sewing(from(panel_.slot(kNeedle), stitching.needle), stitching.marks, kTip,
+                                      {.tip = stitching.tip,
+                                       .entry = stitching.entry,
+                                       .exit = stitching.exit,
+                                       .fromAngle = stitching.fromAngle,
+                                       .toAngle = stitching.toAngle});
+    step.wound = {&wound_, stitching.pictures, 1};
+    step.onDone = [this] {
+        level_.ToolCmpltPart(0.1f, wound_.position());
+        whenClosed_();
+    };
+    level_.begin<StitchStep>(std::move(step));
 }
 
 }  // namespace glovane

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "surgeries/operation.h"
+#include "surgeries/steps/routines.h"
 
 namespace glovane {
+
+/// The usual needle, never drawn flipped.
+Tool unflippedNeedle();
 
 /// How most operations from level 18 on begin and end: antiseptic, marker and incision; then wipe and
 /// stitches. A level gives the values and draws the patient; this adds the rest of the skin view and plays
@@ -45,17 +49,13 @@ public:
         /// Pictures 1 to 6, shown by the wound's sprite.
         std::string pictures;
         Points marks;
-        Tool needle{.picture = "JS_NeedleTool.png",
-                    .anchor = Vec2{0.5f, 0.5f},
-                    .rotation = 0,
-                    .flipped = false,
-                    .appears = Tool::Appears::AtFirstMove};
-        Vec2 tip{-48, 67};
-        /// The needle's swing, from each mark.
-        Vec2 entry{20, 0};
-        Vec2 exit{20, 95};
-        float fromAngle = -40;
-        float toAngle = 40;
+        Tool needle = unflippedNeedle();
+        // The needle's swing, from each mark.
+        Vec2 tip = NeedleSwing{}.tip;
+        Vec2 entry = NeedleSwing{}.entry;
+        Vec2 exit = NeedleSwing{}.exit;
+        float fromAngle = NeedleSwing{}.fromAngle;
+        float toAngle = NeedleSwing{}.toAngle;
     };
 
     struct Values {

@@ -5,14 +5,6 @@
 namespace glovane {
 namespace {
 
-Action swingThrough(const StitchStep::Swing& swing, int mark) {
-    std::vector<Action> motions{place(swing.entries.at(mark))};
-    if (swing.fromAngle) motions.push_back(rotateTo(0, *swing.fromAngle));
-    const Action move = moveTo(swing.seconds, swing.exits.at(mark));
-    motions.push_back(swing.toAngle ? together({move, rotateTo(swing.seconds, *swing.toAngle)}) : move);
-    return sequence(std::move(motions));
-}
-
 SitesStep::Options asSites(const StitchStep::Options& options) {
     return {
         .tool = options.tool,
@@ -23,7 +15,11 @@ SitesStep::Options asSites(const StitchStep::Options& options) {
         .guidesAfterEach = options.guidesAfterEach,
         .touchLock = options.touchLock,
         .onHit = options.onHit,
-        .pass = [swing = options.swing](int mark) { return swingThrough(swing, mark); },
+        .pass =
+            [swing = options.swing](int mark) {
+                return needlePass(swing.entries.at(mark), swing.exits.at(mark), swing.fromAngle,
+                                  swing.toAngle, swing.seconds);
+            },
         .onSiteDone =
             [wound = options.wound, onStitched = options.onStitched](int mark) {
                 wound.show(mark);
@@ -37,6 +33,15 @@ SitesStep::Options asSites(const StitchStep::Options& options) {
 }  // namespace
 
 StitchStep::StitchStep(SurgeryScene& level, const Options& options) : SitesStep(level, asSites(options)) {}
+
+Action needlePass(Vec2 entry, Vec2 exit, std::optional<float> fromAngle, std::optional<float> toAngle,
+                  float seconds) {
+    std::vector<Action> motions{place(entry)};
+    if (fromAngle) motions.push_back(rotateTo(0, *fromAngle));
+    const Action move = moveTo(seconds, exit);
+    motions.push_back(toAngle ? together({move, rotateTo(seconds, *toAngle)}) : move);
+    return sequence(std::move(motions));
+}
 
 Points shifted(Points points, Vec2 offset) {
     for (Vec2& point : points) point = point + offset;

@@ -41,6 +41,12 @@ public:
     StitchStep(SurgeryScene& level, const Options& options);
 };
 
+/// The needle jumps to `entry`, turned to `fromAngle` if there is one, and moves to `exit`, turning to
+/// `toAngle` on the way if there is one: a stitch step's swing, for a level whose stitches each have angles
+/// of their own.
+Action needlePass(Vec2 entry, Vec2 exit, std::optional<float> fromAngle, std::optional<float> toAngle,
+                  float seconds = 0.3f);
+
 /// The points, each moved by the offset.
 Points shifted(Points points, Vec2 offset);
 
