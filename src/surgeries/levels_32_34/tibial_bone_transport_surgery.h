@@ -48,6 +48,7 @@ private:
     void sparkleAtWire() { ToolCmpltPart(0.1f, wire_.mounted->position()); }
 
     std::optional<SkinIncision> skin_;
+    MSSprite* mendedXray_ = nullptr;
 
     struct {
         Layer* view;

@@ -178,7 +178,10 @@ void TibialBoneTransportSurgery::drawWireOut() {
         .onDone =
             [this] {
                 sparkleAtWire();
-                busyFor(0.5f, [this] { skin_->close(); });
+                busyFor(0.5f, [this] {
+                    mendedXray_->show();
+                    skin_->close();
+                });
             },
     });
 }

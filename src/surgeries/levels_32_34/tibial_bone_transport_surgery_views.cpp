@@ -61,6 +61,8 @@ void TibialBoneTransportSurgery::createFirstView() {
                       .panel = {.position = {1065, 81}, .z = 5, .firstSlot = {74, 560}},
                       .openingSlots = {0, 1, 2, 3},
                   });
+    // Once the leg is closed again, the X-ray on the drape shows the gap bridged.
+    mendedXray_ = &addSprite(view, "TBTS_F_XrayMended.png", {806, 112}, kHidden);
 }
 
 void TibialBoneTransportSurgery::createSecondView() {
