@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "engine/log.h"
+#include "engine/page_file.h"
 
 namespace glovane {
 namespace {
@@ -28,6 +31,23 @@ void premultiply(std::span<std::uint8_t> pixels) {
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
         }
     }
+}
+
+std::string readWhole(const std::string& path) {
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::move(content).str();
+}
+
+// Into the surface's own pixels, which are one block of the page's size.
+Image decodePage(const std::string& path) {
+    const std::string file = readWhole(path);
+    if (const auto size = page_file::sizeOf(file)) {
+        Image image(size->width, size->height);
+        if (image.surface() && page_file::decode(file, image.pixels())) return image;
+    }
+    logDebug(fmt::format("Cannot decode {}: not a whole page", path));
+    return {};
 }
 
 }  // namespace
@@ -71,6 +91,7 @@ Colour Image::at(int x, int y) const {
 }
 
 Image decodeImage(const std::string& path) {
+    if (path.ends_with(page_file::kExtension)) return decodePage(path);
     prepareDecoders();
     Image image(IMG_Load(path.c_str()));
     if (!image.surface()) logDebug(fmt::format("Cannot decode {}: {}", path, IMG_GetError()));
