@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
 
 #include <cstring>
 #include <fstream>
@@ -43,7 +44,7 @@ std::string readWhole(const std::string& path) {
 Image decodePage(const std::string& path) {
     const std::string file = readWhole(path);
     if (const auto size = page_file::sizeOf(file)) {
-        Image image(size->width, size->height);
+        Image image = Image::mapped(size->width, size->height);
         if (image.surface() && page_file::decode(file, image.pixels())) return image;
     }
     logDebug(fmt::format("Cannot decode {}: not a whole page", path));
@@ -59,6 +60,21 @@ Image::Image(SDL_Surface* surface) : surface_(surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface_.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
+}
+
+Image Image::mapped(int width, int height) {
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * kBytesPerPixel;
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) return {};
+    Image image;
+    image.mapping_ = std::make_unique<Mapping>(start, bytes);
+    image.surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        start, width, height, 32, width * static_cast<int>(kBytesPerPixel), SDL_PIXELFORMAT_RGBA32));
+    return image;
+}
+
+Image::Mapping::~Mapping() {
+    munmap(start, bytes);
 }
 
 void Image::Free::operator()(SDL_Surface* surface) const {
