@@ -9,7 +9,6 @@
 namespace glovane {
 namespace {
 
-constexpr float kPixelsPerUnit = 2;
 constexpr std::string_view kIndex = "pictures.index";
 constexpr std::string_view kNoPage = "-";
 
@@ -47,15 +46,17 @@ void PictureLibrary::readIndex() {
         SpriteFrame& frame = entry.frame;
         Rect pixels;
         Size page;
+        float pixelsPerUnit = 0;
         frame.name = takeUpTo('\t', fields);
         entry.page = takeUpTo('\t', fields);
-        if (!readNumbers(fields,
-                         {&frame.size.width, &frame.size.height, &frame.drawn.x, &frame.drawn.y, &pixels.x,
-                          &pixels.y, &pixels.width, &pixels.height, &page.width, &page.height}))
+        if (!readNumbers(fields, {&frame.size.width, &frame.size.height, &frame.drawn.x, &frame.drawn.y,
+                                  &pixels.x, &pixels.y, &pixels.width, &pixels.height, &page.width,
+                                  &page.height, &pixelsPerUnit}) ||
+            pixelsPerUnit <= 0)
             continue;
         if (entry.page != kNoPage) {
-            frame.drawn.width = pixels.width / kPixelsPerUnit;
-            frame.drawn.height = pixels.height / kPixelsPerUnit;
+            frame.drawn.width = pixels.width / pixelsPerUnit;
+            frame.drawn.height = pixels.height / pixelsPerUnit;
             frame.uv = {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width,
                         pixels.height / page.height};
             if (pages_) pages_->declare(entry.page, page);

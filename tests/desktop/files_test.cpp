@@ -24,9 +24,14 @@ TEST_F(DamagedFileTest, PicturesFontsAndParticlesDrawNothing) {
     centre.setPosition({568, 320});
     for (const auto& file : damagedCopiesOf("icon.png", ".png")) {
         EXPECT_EQ(engine_.pictures().find(file).size, Size{}) << file;
-        SpriteFrame onDamagedPage = plain(kRed, {200, 200});
-        onDamagedPage.texture = window_.renderer().loadTexture(file);
-        centre.add<Sprite>(onDamagedPage);
+    }
+    for (const auto& [asset, ending] :
+         {std::pair{"icon.png", ".png"}, {"pictures/screen-icon-0.page", ".page"}}) {
+        for (const auto& file : damagedCopiesOf(asset, ending)) {
+            SpriteFrame onDamagedPage = plain(kRed, {200, 200});
+            onDamagedPage.texture = window_.renderer().loadTexture(file);
+            centre.add<Sprite>(onDamagedPage);
+        }
     }
     for (const auto& file : damagedCopiesOf("ariblk.ttf", ".ttf")) centre.add<Label>("Text", TextStyle{file});
     for (const auto& file : damagedCopiesOf("LaserEnd.plist", ".plist")) centre.add<ParticleSystem>(file);

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <random>
 
 #include "export_art/exporter.h"
+#include "export_art/image.h"
 #include "export_art/packing.h"
 
 namespace glovane::art {
@@ -31,13 +31,13 @@ struct Exported {
     double width = 0, height = 0, left = 0, bottom = 0;
     PixelRect rect;
     int pageWidth = 0, pageHeight = 0;
-    std::shared_ptr<SDL_Surface> pixels;
+    double pixelsPerUnit = 0;
+    Image pixels;
 
     /// Counted from the trimmed part's upper-left corner; the gutter is at -1.
     Rgba at(int x, int y) const {
-        const auto* pixel = static_cast<Uint8*>(pixels->pixels) + std::ptrdiff_t{rect.y + y} * pixels->pitch +
-                            std::ptrdiff_t{rect.x + x} * 4;
-        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+        const std::uint32_t pixel = pixels.row(rect.y + y)[rect.x + x];
+        return {int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff), int(pixel >> 24)};
     }
 };
 
@@ -57,9 +57,10 @@ protected:
     Exported exported(const std::string& name) {
         std::ifstream index(assets_ / "pictures.index");
         for (Exported e; index >> e.name >> e.page >> e.width >> e.height >> e.left >> e.bottom >> e.rect.x >>
-                         e.rect.y >> e.rect.width >> e.rect.height >> e.pageWidth >> e.pageHeight;) {
+                         e.rect.y >> e.rect.width >> e.rect.height >> e.pageWidth >> e.pageHeight >>
+                         e.pixelsPerUnit;) {
             if (e.name != name) continue;
-            if (e.page != "-") e.pixels.reset(IMG_Load((assets_ / e.page).c_str()), SDL_FreeSurface);
+            if (e.page != "-") e.pixels = Image::loadPage(assets_ / e.page);
             return e;
         }
         throw std::runtime_error(name + " is not in the index");
@@ -81,8 +82,9 @@ TEST_F(ExportArt, TrimsEachPictureAloneAndKeepsItsPlaceInTheFrame) {
     EXPECT_THAT((std::array{chip.width, chip.height, chip.left, chip.bottom}),
                 ElementsAre(40, 60, 9.5, 44.5));
     EXPECT_EQ(std::pair(chip.rect.width, chip.rect.height), std::pair(22, 12));
-    EXPECT_EQ(std::pair(chip.pageWidth, chip.pageHeight), std::pair(chip.pixels->w, chip.pixels->h));
-    EXPECT_EQ(chip.at(1, 1), (Rgba{255, 0, 0, 51})) << "alpha is straight";
+    EXPECT_EQ(std::pair(chip.pageWidth, chip.pageHeight),
+              std::pair(chip.pixels.width(), chip.pixels.height()));
+    EXPECT_EQ(chip.at(1, 1), (Rgba{51, 0, 0, 51})) << "alpha is premultiplied";
     EXPECT_EQ(chip.at(-1, 5), kClear);
 
     const Exported cover = exported("cover.png");
@@ -116,6 +118,30 @@ TEST_F(ExportArt, ABlurredBackgroundIsSolidToItsCorners) {
     ASSERT_EQ(std::pair(background.pageWidth, background.pageHeight), std::pair(2272, 1280));
     EXPECT_EQ(background.at(0, 0), kRed);
     EXPECT_EQ(background.at(2271, 1279), kRed);
+}
+
+TEST_F(ExportArt, DrawsAPictureWithTheFewerPixelsItAsksFor) {
+    write("a.svg", R"svg(
+        <filter id="blur"><feGaussianBlur stdDeviation="4"/></filter>
+        <g id="dim.png" data-frame="568 320 1136 640" data-resolution="0.25">
+          <rect x="-5%" y="-5%" width="55%" height="110%" fill="blue" filter="url(#blur)"/>
+          <rect x="568" width="568" height="640"/>
+        </g>
+        <g id="chip.png" data-frame="100 100 40 60" data-resolution=".5"><rect x="90" y="520" width="10" height="6"/></g>)svg");
+    ASSERT_THAT(run().faults, IsEmpty());
+    const Exported dim = exported("dim.png");
+    EXPECT_EQ(dim.pixelsPerUnit, 0.25);
+    ASSERT_EQ(std::pair(dim.rect.width, dim.rect.height), std::pair(284, 160));
+    EXPECT_EQ(dim.at(0, 0), (Rgba{0, 0, 255, 255})) << "the filter still reaches past the frame";
+    EXPECT_EQ(dim.at(283, 159), kRed);
+    const Exported chip = exported("chip.png");
+    EXPECT_EQ(std::pair(chip.rect.width, chip.rect.height), std::pair(7, 5)) << "a clear pixel all round";
+    EXPECT_DOUBLE_EQ(chip.left, 8);
+
+    write("a.svg", R"(<g id="fine.png" data-frame="100 100 40 60" data-resolution="3"/>
+        <g id="none.png" data-frame="100 100 40 60" data-resolution="0"/>)");
+    EXPECT_THAT(run().faults, ElementsAre(HasSubstr("fine.png: bad data-resolution"),
+                                          HasSubstr("none.png: bad data-resolution")));
 }
 
 TEST_F(ExportArt, RedrawsOnlyTheSheetsAChangeReaches) {

@@ -77,7 +77,8 @@ void drawPicture(cairo_t* canvas, Cell& cell) {
     cairo_save(canvas);
     cairo_translate(canvas, cell.frame.x + left * cell.scale,
                     cell.frame.y + (cell.picture->height - bottom) * cell.scale);
-    cairo_scale(canvas, cell.scale / kPixelsPerUnit, cell.scale / kPixelsPerUnit);
+    const double resolution = cell.picture->pixelsPerUnit;
+    cairo_scale(canvas, cell.scale / resolution, cell.scale / resolution);
     cairo_set_source_surface(canvas, surfaceOf(image).get(), 0, -image.height());
     cairo_paint(canvas);
     cairo_restore(canvas);

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/page_file.h"
 #include "export_art/packing.h"
 #include "export_art/parallel.h"
 #include "export_art/render.h"
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when a change to the exporter alters what it makes of the same sheet.
-constexpr int kExportVersion = 1;
+constexpr int kExportVersion = 2;
 
 std::string readFile(const fs::path& file) {
     std::ostringstream text;
@@ -38,7 +39,8 @@ void replaceFile(const fs::path& file, const std::string& text) {
 
 std::string fingerprint(const Sheet& sheet) {
     std::string content = std::to_string(kExportVersion);
-    for (const Picture& picture : sheet.pictures) content += picture.svg;
+    for (const Picture& picture : sheet.pictures)
+        content += fmt::format("{}{}", picture.pixelsPerUnit, picture.svg);
     g_autofree gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA1, content.data(), content.size());
     return digest;
 }
@@ -97,7 +99,7 @@ public:
 private:
     fs::path stampFile() const { return assetDir_ / "pictures" / (stem_ + ".stamp"); }
     std::string pageName(int page) const {
-        return page < 0 ? "-" : fmt::format("pictures/{}-{}.png", stem_, page);
+        return page < 0 ? "-" : fmt::format("pictures/{}-{}{}", stem_, page, page_file::kExtension);
     }
 
     void write() {
@@ -105,7 +107,7 @@ private:
         for (Rendering& rendering : renderings_) images.push_back(std::move(rendering.image));
         const Atlas atlas = pack(images);
         for (std::size_t page = 0; page < atlas.pages.size(); ++page) {
-            atlas.pages[page].savePng(assetDir_ / pageName(page));
+            atlas.pages[page].savePage(assetDir_ / pageName(page));
         }
 
         const Image noPage;
@@ -113,10 +115,10 @@ private:
             const Picture& picture = sheet_.pictures[index];
             const auto& [page, rect] = atlas.placements[index];
             const Image& pixels = page < 0 ? noPage : atlas.pages[page];
-            indexLines_ +=
-                fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", picture.name, pageName(page),
-                            picture.width, picture.height, renderings_[index].left, renderings_[index].bottom,
-                            rect.x, rect.y, rect.width, rect.height, pixels.width(), pixels.height());
+            indexLines_ += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", picture.name,
+                                       pageName(page), picture.width, picture.height, renderings_[index].left,
+                                       renderings_[index].bottom, rect.x, rect.y, rect.width, rect.height,
+                                       pixels.width(), pixels.height(), picture.pixelsPerUnit);
         }
         replaceFile(stampFile(), fingerprint_ + indexLines_);
     }

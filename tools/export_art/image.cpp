@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+
+#include "engine/page_file.h"
 
 namespace glovane::art {
 namespace {
@@ -90,6 +94,35 @@ void Image::savePng(const std::filesystem::path& file) const {
     if (!written || std::fflush(stream.get()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
+}
+
+// Cairo's 0xAARRGGBB words, byte by byte, on any machine.
+void Image::savePage(const std::filesystem::path& file) const {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(pixels_.size() * 4);
+    for (const std::uint32_t pixel : pixels_) {
+        for (const int shift : {16, 8, 0, 24}) bytes.push_back(pixel >> shift & 0xff);
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << page_file::encode({width_, height_}, bytes) << std::flush;
+    if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+}
+
+Image Image::loadPage(const std::filesystem::path& file) {
+    std::ostringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string page = std::move(content).str();
+    const auto size = page_file::sizeOf(page);
+    if (!size) return {};
+    std::vector<std::uint8_t> bytes(size->bytes());
+    if (!page_file::decode(page, bytes)) return {};
+    Image image(size->width, size->height);
+    for (std::size_t i = 0; i < image.pixels_.size(); ++i) {
+        const std::uint8_t* pixel = &bytes[i * 4];
+        image.pixels_[i] = std::uint32_t(pixel[3]) << 24 | std::uint32_t(pixel[0]) << 16 |
+                           std::uint32_t(pixel[1]) << 8 | pixel[2];
+    }
+    return image;
 }
 
 }  // namespace glovane::art

@@ -34,6 +34,10 @@ public:
     void paste(const Image& source, int x, int y, int border);
     /// Writes RGBA with straight alpha.
     void savePng(const std::filesystem::path& file) const;
+    /// Writes a page in the game's own format.
+    void savePage(const std::filesystem::path& file) const;
+    /// Reads what savePage wrote; empty if the file is damaged.
+    static Image loadPage(const std::filesystem::path& file);
 
     bool operator==(const Image&) const = default;
 

@@ -6,6 +6,7 @@
 
 #include "export_art/contact_sheet.h"
 #include "export_art/exporter.h"
+#include "export_art/image.h"
 
 namespace glovane::art {
 namespace {
@@ -23,6 +24,16 @@ int writeContactSheet(const std::string& file, const std::string& output, unsign
     drawContactSheet(sheet, jobs).savePng(output);
     fmt::print("{}\n", output);
     return sheet.faults.empty() ? 0 : 1;
+}
+
+int writePng(const std::string& page, const std::string& output) {
+    const Image image = Image::loadPage(page);
+    if (image.empty()) {
+        fmt::print(stderr, "error: {}: not a page\n", page);
+        return 1;
+    }
+    image.savePng(output);
+    return 0;
 }
 
 }  // namespace
@@ -43,10 +54,14 @@ int main(int argc, char** argv) try {
     CLI::App* contactSheet = app.add_subcommand("contact-sheet", "Show one sheet's pictures side by side");
     contactSheet->add_option("sheet", input)->required()->check(CLI::ExistingFile);
     contactSheet->add_option("png", output)->required();
+    CLI::App* png = app.add_subcommand("png", "Turn an exported page into a PNG file");
+    png->add_option("page", input)->required()->check(CLI::ExistingFile);
+    png->add_option("png", output)->required();
     CLI11_PARSE(app, argc, argv);
 
-    return *pictures ? glovane::art::exportPictures(input, output, jobs)
-                     : glovane::art::writeContactSheet(input, output, jobs);
+    if (*pictures) return glovane::art::exportPictures(input, output, jobs);
+    if (*png) return glovane::art::writePng(input, output);
+    return glovane::art::writeContactSheet(input, output, jobs);
 } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;

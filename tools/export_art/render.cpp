@@ -24,16 +24,17 @@ void draw(const std::string& svg, Image& image) {
 }  // namespace
 
 Rendering render(const Picture& picture) {
-    const int width = std::lround(picture.width * kPixelsPerUnit);
-    const int height = std::lround(picture.height * kPixelsPerUnit);
+    const double resolution = picture.pixelsPerUnit;
+    const int width = std::lround(picture.width * resolution);
+    const int height = std::lround(picture.height * resolution);
     Image image(width + 2 * picture.margin, height + 2 * picture.margin);
     draw(picture.svg, image);
     if (picture.margin > 0) image = image.cropped({picture.margin, picture.margin, width, height});
 
     const PixelRect visible = image.visibleBounds();
     if (visible.width == 0) return {};
-    return {image.cropped(visible), double(visible.x) / kPixelsPerUnit,
-            double(height - visible.y - visible.height) / kPixelsPerUnit};
+    return {image.cropped(visible), double(visible.x) / resolution,
+            double(height - visible.y - visible.height) / resolution};
 }
 
 }  // namespace glovane::art

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -143,11 +144,22 @@ pugi::xml_node copyNesting(pugi::xml_node group, pugi::xml_node parent) {
     return copy;
 }
 
+/// Pixels a unit: what data-resolution asks for, if it is a share of the usual.
+std::optional<double> parseResolution(const pugi::xml_attribute& attribute) {
+    if (!attribute) return kPixelsPerUnit;
+    char* end = nullptr;
+    const double resolution = std::strtod(attribute.value(), &end);
+    if (end == attribute.value() || *end != '\0' || !(resolution > 0 && resolution <= kPixelsPerUnit))
+        return {};
+    return resolution;
+}
+
 Picture isolate(const SheetDocument& document, pugi::xml_node element, const Frame& frame,
-                const Dependencies& needs) {
-    const double margin = std::ceil(needs.filterReach());
-    const double width = std::round(frame.width * kPixelsPerUnit) / kPixelsPerUnit + 2 * margin;
-    const double height = std::round(frame.height * kPixelsPerUnit) / kPixelsPerUnit + 2 * margin;
+                const Dependencies& needs, double resolution) {
+    const double marginPixels = std::ceil(needs.filterReach() * resolution);
+    const double margin = marginPixels / resolution;
+    const double width = std::round(frame.width * resolution) / resolution + 2 * margin;
+    const double height = std::round(frame.height * resolution) / resolution + 2 * margin;
 
     // The outer viewport is the frame, which keeps librsvg's scratch surfaces small. The inner one is the
     // window, which percentages refer to.
@@ -166,7 +178,11 @@ Picture isolate(const SheetDocument& document, pugi::xml_node element, const Fra
 
     std::ostringstream text;
     xml.save(text, "", pugi::format_raw);
-    return {element.attribute("id").value(), frame.width, frame.height, int(margin) * kPixelsPerUnit,
+    return {element.attribute("id").value(),
+            frame.width,
+            frame.height,
+            resolution,
+            int(marginPixels),
             text.str()};
 }
 
@@ -183,6 +199,12 @@ Sheet loadSheet(const std::filesystem::path& file) {
         };
 
         const std::optional<Frame> frame = parseFrame(frameText.value());
+        const pugi::xml_attribute resolutionText = element.attribute("data-resolution");
+        const std::optional<double> resolution = parseResolution(resolutionText);
+        if (!resolution) {
+            report(fmt::format(R"(bad data-resolution "{}": expected pixels a unit, above 0 and at most {})",
+                               resolutionText.value(), kPixelsPerUnit));
+        }
         if (!frameText) {
             report("missing data-frame");
         } else if (!frame) {
@@ -193,8 +215,8 @@ Sheet loadSheet(const std::filesystem::path& file) {
         }
         const Dependencies needs(document, element);
         std::ranges::for_each(needs.faults(), report);
-        if (frame && id && element != document.root()) {
-            sheet.pictures.push_back(isolate(document, element, *frame, needs));
+        if (frame && id && resolution && element != document.root()) {
+            sheet.pictures.push_back(isolate(document, element, *frame, needs, *resolution));
         }
     }
     return sheet;

@@ -6,7 +6,8 @@
 
 namespace glovane::art {
 
-constexpr int kPixelsPerUnit = 2;
+/// Unless a picture's data-resolution asks for fewer.
+constexpr double kPixelsPerUnit = 2;
 
 /// One picture, cut loose from its sheet.
 struct Picture {
@@ -14,6 +15,7 @@ struct Picture {
     /// The logical size, in design units.
     double width = 0;
     double height = 0;
+    double pixelsPerUnit = kPixelsPerUnit;
     /// How many pixels `svg` shows beyond the frame on each side, for its filters to read.
     int margin = 0;
     /// A whole document with this picture and just the definitions it uses.

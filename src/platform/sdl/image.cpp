@@ -2,10 +2,14 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "engine/log.h"
+#include "engine/page_file.h"
 
 namespace glovane {
 namespace {
@@ -30,6 +34,23 @@ void premultiply(std::span<std::uint8_t> pixels) {
     }
 }
 
+std::string readWhole(const std::string& path) {
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return std::move(content).str();
+}
+
+// Into the surface's own pixels, which are one block of the page's size.
+Image decodePage(const std::string& path) {
+    const std::string file = readWhole(path);
+    if (const auto size = page_file::sizeOf(file)) {
+        Image image = Image::mapped(size->width, size->height);
+        if (image.surface() && page_file::decode(file, image.pixels())) return image;
+    }
+    logDebug(fmt::format("Cannot decode {}: not a whole page", path));
+    return {};
+}
+
 }  // namespace
 
 Image::Image(int width, int height)
@@ -39,6 +60,21 @@ Image::Image(SDL_Surface* surface) : surface_(surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface_.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
     }
+}
+
+Image Image::mapped(int width, int height) {
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * kBytesPerPixel;
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED) return {};
+    Image image;
+    image.mapping_ = std::make_unique<Mapping>(start, bytes);
+    image.surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        start, width, height, 32, width * static_cast<int>(kBytesPerPixel), SDL_PIXELFORMAT_RGBA32));
+    return image;
+}
+
+Image::Mapping::~Mapping() {
+    munmap(start, bytes);
 }
 
 void Image::Free::operator()(SDL_Surface* surface) const {
@@ -71,6 +107,7 @@ Colour Image::at(int x, int y) const {
 }
 
 Image decodeImage(const std::string& path) {
+    if (path.ends_with(page_file::kExtension)) return decodePage(path);
     prepareDecoders();
     Image image(IMG_Load(path.c_str()));
     if (!image.surface()) logDebug(fmt::format("Cannot decode {}: {}", path, IMG_GetError()));

@@ -21,6 +21,10 @@ public:
     Image(int width, int height);
     /// Takes the surface over, which may be null, without copying pixels that are RGBA already.
     explicit Image(SDL_Surface* surface);
+    /// A transparent image whose pixels go back to the system as soon as it is freed, for pictures that
+    /// are held only until they reach the graphics device. Without it the allocator keeps what decoder
+    /// threads freed, and the process grows by the size of several pages.
+    static Image mapped(int width, int height);
 
     int width() const;
     int height() const;
@@ -34,7 +38,17 @@ private:
     struct Free {
         void operator()(SDL_Surface* surface) const;
     };
+    struct Mapping {
+        Mapping(void* start, std::size_t bytes) : start(start), bytes(bytes) {}
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        ~Mapping();
+        void* start;
+        std::size_t bytes;
+    };
 
+    /// Outlives the surface that shows its pixels.
+    std::unique_ptr<Mapping> mapping_;
     std::unique_ptr<SDL_Surface, Free> surface_;
 };
 

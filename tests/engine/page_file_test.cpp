@@ -1,0 +1,52 @@
+#include "engine/page_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace glovane::page_file {
+namespace {
+
+std::vector<std::uint8_t> gradient(Size size) {
+    std::vector<std::uint8_t> pixels(size.bytes());
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 / 5);
+    return pixels;
+}
+
+TEST(PageFileTest, GivesBackThePixelsItWasGiven) {
+    const Size size{300, 7};
+    const auto pixels = gradient(size);
+    const std::string file = encode(size, pixels);
+    EXPECT_LT(file.size(), pixels.size() / 2);
+    ASSERT_EQ(sizeOf(file)->bytes(), size.bytes());
+    EXPECT_EQ(sizeOf(file)->width, 300);
+
+    std::vector<std::uint8_t> decoded(size.bytes());
+    ASSERT_TRUE(decode(file, decoded));
+    EXPECT_EQ(decoded, pixels);
+    decoded.pop_back();
+    EXPECT_FALSE(decode(file, decoded)) << "a buffer of another size";
+}
+
+TEST(PageFileTest, ADamagedPageHasNoSize) {
+    const Size size{40, 30};
+    const std::string whole = encode(size, gradient(size));
+    std::string wider = whole;
+    wider[8] = 41;
+    std::string huge = whole;
+    huge[11] = 1;
+    std::string empty = encode({0, 30}, {});
+    std::string noise(200, '\x5a');
+    noise.replace(0, 8, "GLVPAGE1");
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, 10), std::string("PNG") + whole, wider, huge, empty, noise}) {
+        EXPECT_FALSE(sizeOf(damaged)) << damaged.size() << " bytes";
+    }
+
+    std::string cut = whole.substr(0, whole.size() - 5);
+    std::vector<std::uint8_t> pixels(size.bytes());
+    EXPECT_FALSE(sizeOf(cut) && decode(cut, pixels)) << "a page cut short";
+}
+
+}  // namespace
+}  // namespace glovane::page_file
