@@ -17,3 +17,11 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// At exit the leak checker reads the thread storage of loaded libraries through its own record of them, and
+// with this glibc that record can hold a bogus range, which crashes the checker itself. Without the record that
+// storage is not searched for pointers, so memory held only from there would be reported, never hidden.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
