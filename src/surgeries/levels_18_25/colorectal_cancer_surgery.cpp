@@ -19,11 +19,7 @@ SkinIncision::Stitching needleWork() {
         .pictures = "CCS_F_Stich_%d.png",
         .marks = {{562, 197}, {563, 234}, {565, 276}, {569, 329}, {571, 389}, {568, 433}},
         .needle = {.picture = "ES_S_StichTool.png", .anchor = Vec2{0.7f, 0.65f}, .rotation = 0},
-        .tip = {-110, -68},
-        .entry = {115, 68},
-        .exit = {-49, 20},
-        .fromAngle = 0,
-        .toAngle = 57,
+        .swing = {.tip = {-110, -68}, .entry = {115, 68}, .exit = {-49, 20}, .fromAngle = 0, .toAngle = 57},
     };
 }
 
@@ -151,22 +147,15 @@ void ColorectalCancerSurgery::stitchColon() {
     needle.slot = inside_.panel->slot(1);
     needle.appears = Tool::Appears::AtFirstMove;
     needle.onPutBack = [slot = needle.slot] { slot->setTexture(kUnusedNeedle); };
-    begin<StitchStep>({
-        .tool = needle,
-        .probe = tipBox(work.tip, pad(0.4f)),
-        .marks = spots(kColonStitches),
-        .swing = {shifted(kColonStitches, work.entry), shifted(kColonStitches, work.exit), work.fromAngle,
-                  work.toAngle},
-        .touchLock = 0.5f,
-        .onStitched = [this](int stitch) { inside_.stitches[stitch]->show(); },
-        .onDone =
-            [this] {
-                cursor().setRotation(0);
-                ToolCmpltPart(0.1f, {639, 171});
-                TouchMethod(2.5f);
-                after(1.8f, [this] { skin_->close(); });
-            },
-    });
+    StitchStep::Options step = sewing(needle, kColonStitches, pad(0.4f), work.swing);
+    step.onStitched = [this](int stitch) { inside_.stitches[stitch]->show(); };
+    step.onDone = [this] {
+        cursor().setRotation(0);
+        ToolCmpltPart(0.1f, {639, 171});
+        TouchMethod(2.5f);
+        after(1.8f, [this] { skin_->close(); });
+    };
+    begin<StitchStep>(std::move(step));
 }
 
 }  // namespace glovane

@@ -38,8 +38,7 @@ void CraniectomySurgery::createFirstView() {
                       .stitching = {.pictures = "CP_F_Stitch%d.png",
                                     .marks = kStitches,
                                     .needle = needle(nullptr),
-                                    .tip = kNeedleTip,
-                                    .exit = kNeedleExit},
+                                    .swing = {.tip = kNeedleTip, .exit = kNeedleExit}},
                       .panel = {.position = {1065, 81}, .z = 5, .firstSlot = {74, 560}},
                       .openingSlots = {0, 1, 2, 3},
                   });

@@ -38,8 +38,7 @@ SkinIncision::Values footIncision() {
                                  .flipped = false,
                                  .grip = {0, -25},
                                  .appears = Tool::Appears::AtFirstMove},
-                      .tip = {-80, -15},
-                      .exit = {-89, 56}},
+                      .swing = {.tip = {-80, -15}, .exit = {-89, 56}}},
         .panel = {.position = {1065, 81}, .z = 5, .firstSlot = {74, 560}},
         .openingSlots = {0, 1, 2, 3},
     };

@@ -134,12 +134,8 @@ void SkinIncision::wipeWound() {
 
 void SkinIncision::stitchWound() {
     const Stitching& stitching = values_.stitching;
-    StitchStep::Options step = sewing(from(panel_.slot(kNeedle), stitching.needle), stitching.marks, kTip,
-                                      {.tip = stitching.tip,
-                                       .entry = stitching.entry,
-                                       .exit = stitching.exit,
-                                       .fromAngle = stitching.fromAngle,
-                                       .toAngle = stitching.toAngle});
+    StitchStep::Options step =
+        sewing(from(panel_.slot(kNeedle), stitching.needle), stitching.marks, kTip, stitching.swing);
     step.wound = {&wound_, stitching.pictures, 1};
     step.onDone = [this] {
         level_.ToolCmpltPart(0.1f, wound_.position());

@@ -50,12 +50,7 @@ public:
         std::string pictures;
         Points marks;
         Tool needle = unflippedNeedle();
-        // The needle's swing, from each mark.
-        Vec2 tip = NeedleSwing{}.tip;
-        Vec2 entry = NeedleSwing{}.entry;
-        Vec2 exit = NeedleSwing{}.exit;
-        float fromAngle = NeedleSwing{}.fromAngle;
-        float toAngle = NeedleSwing{}.toAngle;
+        NeedleSwing swing;
     };
 
     struct Values {
