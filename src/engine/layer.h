@@ -13,11 +13,11 @@ public:
 /// The root of what the stage shows.
 class Scene : public Layer {};
 
-/// A new scene that holds one new layer of the class.
-template <class T>
-std::unique_ptr<Scene> sceneWith() {
+/// A new scene that holds one new layer of the class, made with the arguments.
+template <class T, class... Args>
+std::unique_ptr<Scene> sceneWith(Args&&... args) {
     auto scene = std::make_unique<Scene>();
-    scene->add<T>();
+    scene->add<T>(std::forward<Args>(args)...);
     return scene;
 }
 

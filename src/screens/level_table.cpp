@@ -1,6 +1,7 @@
 #include "screens/level_table.h"
 
 #include <array>
+#include <utility>
 
 #include "common/globals.h"
 #include "common/scene_switch.h"
@@ -55,11 +56,11 @@ std::array<SceneFactory, kLevelCount> factories{};
 }  // namespace
 
 void registerLevel(int level, SceneFactory createScene) {
-    factories.at(level) = createScene;
+    factories.at(level) = std::move(createScene);
 }
 
 std::unique_ptr<Scene> createLevelScene(int level) {
-    const SceneFactory createScene = factories[level >= 0 && level < kLevelCount ? level : 0];
+    const SceneFactory& createScene = factories[level >= 0 && level < kLevelCount ? level : 0];
     return createScene ? createScene() : LevelScreen::createScene();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace glovane {
 
 inline constexpr int kLevelCount = 38;
 
-using SceneFactory = std::unique_ptr<Scene> (*)();
+using SceneFactory = std::function<std::unique_ptr<Scene>()>;
 
 /// Says which scene plays the level. The app does this at launch, so that the screens know no operation.
 void registerLevel(int level, SceneFactory createScene);

@@ -7,12 +7,13 @@ namespace {
 
 constexpr Vec2 kWound{400, 300};
 
-/// A bare level with a panel of two tools and two loose parts, for the rules that hold in every operation.
+/// A bare level with the usual frame, a panel of two tools and two loose parts, for the rules that hold in
+/// every operation.
 class SurgeryKitTest : public EngineTest {
 protected:
     SurgeryKitTest() {
         globals = {};
-        level_ = &scene().add<SurgeryScene>(22);
+        level_ = &scene().add<SurgeryScene>(LevelTraits{});
         Layer& view = level_->addView();
         panel_ = &addPanel(view, {.position = {1065, 217}}, {"KS_panelTool0_%s.png", "KS_panelTool2_%s.png"});
         parts_ = {&addSprite(view, "BTNLevel.png", {200, 100}), &addSprite(view, "BTNLevel.png", {700, 100})};

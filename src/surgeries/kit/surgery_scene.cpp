@@ -7,8 +7,8 @@
 
 namespace glovane {
 
-SurgeryScene::SurgeryScene(int level)
-    : traits_(traitsOf(level)),
+SurgeryScene::SurgeryScene(const LevelTraits& traits)
+    : traits_(traits),
       playLayer_(add<Layer>()),
       hints_(*this, traits_.hintLayers, traits_.tapHintDelay),
       cursor_(&addSprite(*this, "", kParked, {.z = 50})),

@@ -28,8 +28,8 @@ struct Finale {
 /// step's `onDone` begins the next.
 class SurgeryScene : public Layer {
 public:
-    /// `level` is the index in the level list.
-    explicit SurgeryScene(int level);
+    /// `traits` come from the level's row in the level catalogue.
+    explicit SurgeryScene(const LevelTraits& traits);
 
     /// Opens a step. Several may be open at once; a touch goes to the first that takes it.
     template <class S>

@@ -56,7 +56,7 @@ StoryIncision::Values AppendixSurgery::bellyIncision() {
     };
 }
 
-AppendixSurgery::AppendixSurgery() : SurgeryScene(2) {
+AppendixSurgery::AppendixSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

@@ -8,9 +8,7 @@ namespace glovane {
 /// Level 2: a blood sample is taken and its white cells counted; then the appendix is taken out.
 class AppendixSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<AppendixSurgery>(); }
-
-    AppendixSurgery();
+    explicit AppendixSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

@@ -59,7 +59,7 @@ StoryIncision::Values HeartSurgery::chestIncision() {
     };
 }
 
-HeartSurgery::HeartSurgery() : SurgeryScene(1) {
+HeartSurgery::HeartSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     CreateFirstView();
     createSecondView();
     cleanChest();

@@ -8,9 +8,7 @@ namespace glovane {
 /// again.
 class HeartSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<HeartSurgery>(); }
-
-    HeartSurgery();
+    explicit HeartSurgery(const LevelTraits& traits);
 
 private:
     void CreateFirstView();

@@ -58,7 +58,7 @@ StoryIncision::Values KneeSurgery::kneeIncision() {
     };
 }
 
-KneeSurgery::KneeSurgery() : SurgeryScene(0) {
+KneeSurgery::KneeSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createToolPanel();
     moveCursorTo(playLayer(), 51);  // Under the bone that hides the drill's bit.
     createFirstView();

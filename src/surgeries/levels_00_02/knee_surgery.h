@@ -10,9 +10,7 @@ namespace glovane {
 /// closed again.
 class KneeSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<KneeSurgery>(); }
-
-    KneeSurgery();
+    explicit KneeSurgery(const LevelTraits& traits);
 
 private:
     /// A value that a stored item can improve: as it is without the item, and at item levels 1, 2 and 3.

@@ -39,7 +39,6 @@ struct FracturePlan {
         bool arrowOnLast = false;
     };
 
-    int level;
     /// The pictures' names start with the prefix, and some name the limb.
     std::string prefix;
     std::string limb;

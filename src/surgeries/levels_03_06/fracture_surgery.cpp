@@ -16,8 +16,8 @@ Hint carryHint(Vec2 from, Vec2 to) {
 
 }  // namespace
 
-FractureSurgery::FractureSurgery(FracturePlan plan)
-    : SurgeryScene(plan.level), plan_(std::move(plan)), skin_(*this, plan_.skin) {
+FractureSurgery::FractureSurgery(const LevelTraits& traits, FracturePlan plan)
+    : SurgeryScene(traits), plan_(std::move(plan)), skin_(*this, plan_.skin) {
     createSecondView();
     skin_.open([this] { ChangeView(*bone_.view, [this] { liftFragments(); }); });
 }

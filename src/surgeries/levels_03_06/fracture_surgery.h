@@ -9,7 +9,7 @@ namespace glovane {
 /// plate and screws.
 class FractureSurgery : public SurgeryScene {
 protected:
-    explicit FractureSurgery(FracturePlan plan);
+    FractureSurgery(const LevelTraits& traits, FracturePlan plan);
 
 private:
     /// How far below its place the tray waits, out of sight, with whatever it carries.

@@ -41,7 +41,6 @@ SkinView::Values skin() {
 
 FracturePlan handPlan() {
     return {
-        .level = 4,
         .prefix = "HF_",
         .limb = "Hand",
         .skin = skin(),
@@ -63,6 +62,6 @@ FracturePlan handPlan() {
 
 }  // namespace
 
-HandSurgery::HandSurgery() : FractureSurgery(handPlan()) {}
+HandSurgery::HandSurgery(const LevelTraits& traits) : FractureSurgery(traits, handPlan()) {}
 
 }  // namespace glovane

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 4: a shattered bone in the hand gets a plate and seven screws.
 class HandSurgery : public FractureSurgery {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<HandSurgery>(); }
-
-    HandSurgery();
+    explicit HandSurgery(const LevelTraits& traits);
 };
 
 }  // namespace glovane

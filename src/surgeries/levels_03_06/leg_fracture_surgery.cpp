@@ -45,7 +45,6 @@ SkinView::Values skin() {
 
 FracturePlan legPlan() {
     return {
-        .level = 3,
         .prefix = "LF_",
         .limb = "Leg",
         .skin = skin(),
@@ -67,6 +66,6 @@ FracturePlan legPlan() {
 
 }  // namespace
 
-LegFractureSurgery::LegFractureSurgery() : FractureSurgery(legPlan()) {}
+LegFractureSurgery::LegFractureSurgery(const LevelTraits& traits) : FractureSurgery(traits, legPlan()) {}
 
 }  // namespace glovane

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 3: a shattered shin bone gets a plate and five screws.
 class LegFractureSurgery : public FractureSurgery {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<LegFractureSurgery>(); }
-
-    LegFractureSurgery();
+    explicit LegFractureSurgery(const LevelTraits& traits);
 };
 
 }  // namespace glovane

@@ -54,7 +54,7 @@ Hint arrowOnArm(Vec2 point) {
 
 }  // namespace
 
-ScoliosisSurgery::ScoliosisSurgery() : SurgeryScene(6) {
+ScoliosisSurgery::ScoliosisSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     back_.emplace(*this, back());
     createThirdView();

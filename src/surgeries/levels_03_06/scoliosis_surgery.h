@@ -8,9 +8,7 @@ namespace glovane {
 /// eight screws and two rods.
 class ScoliosisSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<ScoliosisSurgery>(); }
-
-    ScoliosisSurgery();
+    explicit ScoliosisSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

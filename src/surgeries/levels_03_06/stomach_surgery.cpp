@@ -62,7 +62,7 @@ Action slideOffTheBottom(const Node& node) {
 
 }  // namespace
 
-StomachSurgery::StomachSurgery() : SurgeryScene(5), belly_(*this, belly()) {
+StomachSurgery::StomachSurgery(const LevelTraits& traits) : SurgeryScene(traits), belly_(*this, belly()) {
     createSecondLayer();
     belly_.open([this] { ChangeView(*stomach_.view, [this] { busyFor(0.3f, [this] { cutStomach(); }); }); });
 }

@@ -8,9 +8,7 @@ namespace glovane {
 /// are sewn up again.
 class StomachSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<StomachSurgery>(); }
-
-    StomachSurgery();
+    explicit StomachSurgery(const LevelTraits& traits);
 
 private:
     void createSecondLayer();

@@ -17,7 +17,7 @@ constexpr Vec2 kBandagePlace{645, 299};
 
 }  // namespace
 
-BurnTreatment::BurnTreatment() : SurgeryScene(10) {
+BurnTreatment::BurnTreatment(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     cleanBurns();
 }

@@ -8,9 +8,7 @@ namespace glovane {
 /// bandaged.
 class BurnTreatment : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<BurnTreatment>(); }
-
-    BurnTreatment();
+    explicit BurnTreatment(const LevelTraits& traits);
 
 private:
     void createFirstView();

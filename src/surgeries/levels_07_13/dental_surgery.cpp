@@ -30,7 +30,7 @@ Area lowerTip(const Stroke& stroke) {
 
 }  // namespace
 
-DentalSurgery::DentalSurgery() : SurgeryScene(12) {
+DentalSurgery::DentalSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

@@ -8,9 +8,7 @@ namespace glovane {
 /// jaw and glued on.
 class DentalSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<DentalSurgery>(); }
-
-    DentalSurgery();
+    explicit DentalSurgery(const LevelTraits& traits);
 
 private:
     enum RightSlot { kSyringe, kForceps, kWaterPipe, kSuction };

@@ -27,7 +27,7 @@ Hint arrowOver(const Node& node, float height) {
 
 }  // namespace
 
-EarSurgery::EarSurgery() : SurgeryScene(8) {
+EarSurgery::EarSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     cleanArm();

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 8: an injection in the arm, then a hearing implant is set into the bone behind the ear.
 class EarSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<EarSurgery>(); }
-
-    EarSurgery();
+    explicit EarSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

@@ -27,7 +27,7 @@ Rect jawsOf(const Node& scissors) {
 
 }  // namespace
 
-GlassRemovalSurgery::GlassRemovalSurgery() : SurgeryScene(9), pieces_(kPieces) {
+GlassRemovalSurgery::GlassRemovalSurgery(const LevelTraits& traits) : SurgeryScene(traits), pieces_(kPieces) {
     createFirstView();
     removeGlass();
 }

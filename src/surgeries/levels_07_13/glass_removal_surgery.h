@@ -9,9 +9,7 @@ namespace glovane {
 /// Level 9: three pieces of glass are lifted out of a cut hand, which is then wiped, stitched and dressed.
 class GlassRemovalSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<GlassRemovalSurgery>(); }
-
-    GlassRemovalSurgery();
+    explicit GlassRemovalSurgery(const LevelTraits& traits);
 
 private:
     /// A piece of glass shows in one of three places.

@@ -22,7 +22,7 @@ constexpr std::string_view kRestingCotton = "ES_F_PanelTool1Off.png";
 
 }  // namespace
 
-KidneyStoneSurgery::KidneyStoneSurgery() : SurgeryScene(11) {
+KidneyStoneSurgery::KidneyStoneSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     cleanFlank();

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 11: a laser goes in through a small cut in the flank and breaks up four stones in the kidney.
 class KidneyStoneSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<KidneyStoneSurgery>(); }
-
-    KidneyStoneSurgery();
+    explicit KidneyStoneSurgery(const LevelTraits& traits);
 
 private:
     enum SlotIndex { kCotton, kMarker, kCutter, kLaser, kNeedle };

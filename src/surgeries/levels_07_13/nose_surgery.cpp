@@ -48,7 +48,7 @@ Hint slideAlong(const Points& dots) {
 
 }  // namespace
 
-NoseSurgery::NoseSurgery() : SurgeryScene(13) {
+NoseSurgery::NoseSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

@@ -8,9 +8,7 @@ namespace glovane {
 /// bandaged.
 class NoseSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<NoseSurgery>(); }
-
-    NoseSurgery();
+    explicit NoseSurgery(const LevelTraits& traits);
 
 private:
     enum SlotIndex { kMarker, kCutter, kNeedle };

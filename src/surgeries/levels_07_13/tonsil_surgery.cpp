@@ -21,7 +21,7 @@ constexpr int kWaterPictures = 5;
 
 }  // namespace
 
-TonsilSurgery::TonsilSurgery() : SurgeryScene(7) {
+TonsilSurgery::TonsilSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     drawTonsilOut();
 }

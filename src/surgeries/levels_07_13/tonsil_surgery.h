@@ -8,9 +8,7 @@ namespace glovane {
 /// rinsed.
 class TonsilSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<TonsilSurgery>(); }
-
-    TonsilSurgery();
+    explicit TonsilSurgery(const LevelTraits& traits);
 
 private:
     enum PanelSlot { kScissors, kCautery, kForceps, kWaterPipe, kSuction };

@@ -26,7 +26,7 @@ BarRule cuttingBar(const Points& path) {
 
 }  // namespace
 
-BrainSurgery::BrainSurgery() : SurgeryScene(14) {
+BrainSurgery::BrainSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     markScalp();
 }

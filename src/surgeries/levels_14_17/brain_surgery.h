@@ -9,9 +9,7 @@ namespace glovane {
 /// the three are closed again.
 class BrainSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<BrainSurgery>(); }
-
-    BrainSurgery();
+    explicit BrainSurgery(const LevelTraits& traits);
 
 private:
     /// One of the three layers that are marked and then cut through.

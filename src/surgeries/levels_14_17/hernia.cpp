@@ -33,7 +33,7 @@ StitchStep::Options needleWork(Slot* slot, const Points& marks) {
 
 }  // namespace
 
-Hernia::Hernia() : SurgeryScene(17) {
+Hernia::Hernia(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstLayer();
     createSecondLayer();
     createThirdLayer();

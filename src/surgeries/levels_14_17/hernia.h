@@ -10,9 +10,7 @@ namespace glovane {
 /// is sewn over the hole, and the keyholes are closed.
 class Hernia : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<Hernia>(); }
-
-    Hernia();
+    explicit Hernia(const LevelTraits& traits);
 
 private:
     /// One of the two small incisions, with all that lies on it.

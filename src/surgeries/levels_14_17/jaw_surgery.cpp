@@ -37,7 +37,7 @@ ToolPanel& addJawPanel(Layer& view, std::string_view slotPattern) {
 
 }  // namespace
 
-JawSurgery::JawSurgery() : SurgeryScene(16) {
+JawSurgery::JawSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     moveRetractors({453, "JS_F_OpenMouth1.png"}, 0.3f, [this] { cutGum(); });

@@ -8,9 +8,7 @@ namespace glovane {
 /// gum is sewn up again.
 class JawSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<JawSurgery>(); }
-
-    JawSurgery();
+    explicit JawSurgery(const LevelTraits& traits);
 
 private:
     /// How far the retractors hold the lip up, and the mouth that shows then.

@@ -23,7 +23,7 @@ Action swingThrough(int index) {
 
 }  // namespace
 
-SkinSurgery::SkinSurgery() : SurgeryScene(15) {
+SkinSurgery::SkinSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 15: a strip of skin is taken from the thigh, meshed in a machine, and sewn over a wound on the arm.
 class SkinSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<SkinSurgery>(); }
-
-    SkinSurgery();
+    explicit SkinSurgery(const LevelTraits& traits);
 
 private:
     /// Something that slides in from below the screen, to be dragged onto the wound.

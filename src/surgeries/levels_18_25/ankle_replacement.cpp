@@ -44,7 +44,7 @@ Action motionOf(const DrillCut& cut) {
 
 }  // namespace
 
-AnkleReplacement::AnkleReplacement() : SurgeryScene(19) {
+AnkleReplacement::AnkleReplacement(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

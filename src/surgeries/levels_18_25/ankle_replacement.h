@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 19: the worn faces of the ankle joint are sawn off and two implants take their place.
 class AnkleReplacement : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<AnkleReplacement>(); }
-
-    AnkleReplacement();
+    explicit AnkleReplacement(const LevelTraits& traits);
 
 private:
     void createFirstView();

@@ -54,7 +54,7 @@ SkinIncision::Values midlineIncision() {
 
 }  // namespace
 
-ColorectalCancerSurgery::ColorectalCancerSurgery() : SurgeryScene(18) {
+ColorectalCancerSurgery::ColorectalCancerSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     skin_->open(*inside_.view, [this] { bringScalpel(); });

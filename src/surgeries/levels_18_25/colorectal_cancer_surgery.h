@@ -8,9 +8,7 @@ namespace glovane {
 /// drawn together and sewn.
 class ColorectalCancerSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<ColorectalCancerSurgery>(); }
-
-    ColorectalCancerSurgery();
+    explicit ColorectalCancerSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

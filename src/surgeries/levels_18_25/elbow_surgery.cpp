@@ -41,7 +41,7 @@ Tool bonePiece(MSSprite* piece, Hint (*slide)(float), float inviteAfter) {
 
 }  // namespace
 
-ElbowSurgery::ElbowSurgery() : SurgeryScene(20) {
+ElbowSurgery::ElbowSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     skin_->open(*bones_.view, [this] { clearFragments(); });

@@ -8,9 +8,7 @@ namespace glovane {
 /// Level 20: the shattered end of the ulna is rebuilt and plated, and the radius gets a metal head.
 class ElbowSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<ElbowSurgery>(); }
-
-    ElbowSurgery();
+    explicit ElbowSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

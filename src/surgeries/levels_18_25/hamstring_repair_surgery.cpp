@@ -40,7 +40,8 @@ SkinIncision::Values thighIncision() {
 
 }  // namespace
 
-HamstringRepairSurgery::HamstringRepairSurgery() : SurgeryScene(23), skin_(createFirstView()) {
+HamstringRepairSurgery::HamstringRepairSurgery(const LevelTraits& traits)
+    : SurgeryScene(traits), skin_(createFirstView()) {
     createSecondView();
     skin_.open(*inside_.view, [this] { bringRemover(); });
 }

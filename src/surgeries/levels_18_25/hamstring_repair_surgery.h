@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 23: the thigh is opened, and the torn hamstring is drawn back to its bone and anchored there.
 class HamstringRepairSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<HamstringRepairSurgery>(); }
-
-    HamstringRepairSurgery();
+    explicit HamstringRepairSurgery(const LevelTraits& traits);
 
 private:
     SkinIncision createFirstView();

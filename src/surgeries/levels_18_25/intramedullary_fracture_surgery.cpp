@@ -57,7 +57,8 @@ Action twoStrokes(Vec2 start, Vec2 in, Vec2 out) {
 
 }  // namespace
 
-IntramedullaryFractureSurgery::IntramedullaryFractureSurgery() : SurgeryScene(24) {
+IntramedullaryFractureSurgery::IntramedullaryFractureSurgery(const LevelTraits& traits)
+    : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     skin_->open(*bone_.view, [this] { after(0.5f, [this] { setSleeve(); }); });

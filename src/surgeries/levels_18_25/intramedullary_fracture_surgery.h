@@ -8,9 +8,7 @@ namespace glovane {
 /// screws.
 class IntramedullaryFractureSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<IntramedullaryFractureSurgery>(); }
-
-    IntramedullaryFractureSurgery();
+    explicit IntramedullaryFractureSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

@@ -27,7 +27,7 @@ ToolPanel* addClosingPanel(Layer& view) {
 
 }  // namespace
 
-LeftHandFractureSurgery::LeftHandFractureSurgery() : SurgeryScene(25) {
+LeftHandFractureSurgery::LeftHandFractureSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

@@ -8,9 +8,7 @@ namespace glovane {
 /// them.
 class LeftHandFractureSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<LeftHandFractureSurgery>(); }
-
-    LeftHandFractureSurgery();
+    explicit LeftHandFractureSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

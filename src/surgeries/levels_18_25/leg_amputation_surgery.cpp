@@ -24,7 +24,7 @@ constexpr Size kTip = pad(0.4f);
 
 }  // namespace
 
-LegAmputationSurgery::LegAmputationSurgery() : SurgeryScene(21) {
+LegAmputationSurgery::LegAmputationSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     markLine();

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 21: a lower leg that cannot be saved is taken off, and the stump is washed and closed.
 class LegAmputationSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<LegAmputationSurgery>(); }
-
-    LegAmputationSurgery();
+    explicit LegAmputationSurgery(const LevelTraits& traits);
 
 private:
     struct Clamp {

@@ -21,7 +21,8 @@ Action swingAt(int blow) {
 
 }  // namespace
 
-RadialImplantSurgery::RadialImplantSurgery() : SurgeryScene(22), skin_(createFirstView()) {
+RadialImplantSurgery::RadialImplantSurgery(const LevelTraits& traits)
+    : SurgeryScene(traits), skin_(createFirstView()) {
     createSecondView();
     skin_.open(*bone_.view, [this] { sawHeadOff(); });
 }

@@ -9,9 +9,7 @@ namespace glovane {
 /// Level 22: the shattered head of the radius is replaced by an implant, and the bone above it is pinned.
 class RadialImplantSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<RadialImplantSurgery>(); }
-
-    RadialImplantSurgery();
+    explicit RadialImplantSurgery(const LevelTraits& traits);
 
 private:
     struct Peg {

@@ -57,7 +57,8 @@ Area drillTip(const Stroke& stroke) {
 
 }  // namespace
 
-AchillesTendonRuptureSurgery::AchillesTendonRuptureSurgery() : SurgeryScene(26), skin_(createFirstView()) {
+AchillesTendonRuptureSurgery::AchillesTendonRuptureSurgery(const LevelTraits& traits)
+    : SurgeryScene(traits), skin_(createFirstView()) {
     createSecondView();
     skin_.open(*inside_.view, [this] { busyFor(1.0f, [this] { bringScissors(); }); });
 }

@@ -9,9 +9,7 @@ namespace glovane {
 /// Level 26: the torn Achilles tendon is laced with three threads, pulled down and anchored in the heel bone.
 class AchillesTendonRuptureSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<AchillesTendonRuptureSurgery>(); }
-
-    AchillesTendonRuptureSurgery();
+    explicit AchillesTendonRuptureSurgery(const LevelTraits& traits);
 
 private:
     static constexpr int kPasses = 3;

@@ -14,7 +14,8 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 }  // namespace
 
-DentalFillingAmalgamComposite::DentalFillingAmalgamComposite() : SurgeryScene(27) {
+DentalFillingAmalgamComposite::DentalFillingAmalgamComposite(const LevelTraits& traits)
+    : SurgeryScene(traits) {
     createFirstView();
     hints().show(tapHint(*panel_->slot(kDrill)));
     after(1.0f, [this] { drillCavity(); });

@@ -9,9 +9,7 @@ namespace glovane {
 /// Level 27: a cracked molar is drilled out, then filled and polished twice, with amalgam and with composite.
 class DentalFillingAmalgamComposite : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<DentalFillingAmalgamComposite>(); }
-
-    DentalFillingAmalgamComposite();
+    explicit DentalFillingAmalgamComposite(const LevelTraits& traits);
 
 private:
     enum PanelSlot { kDrill, kFiller, kRubber };

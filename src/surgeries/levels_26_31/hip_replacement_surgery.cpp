@@ -18,7 +18,7 @@ constexpr Rect kAboveShaft{600, 450, 150, 150};
 
 }  // namespace
 
-HipReplacementSurgery::HipReplacementSurgery() : SurgeryScene(29) {
+HipReplacementSurgery::HipReplacementSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

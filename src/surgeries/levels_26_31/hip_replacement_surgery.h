@@ -8,9 +8,7 @@ namespace glovane {
 /// are joined again.
 class HipReplacementSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<HipReplacementSurgery>(); }
-
-    HipReplacementSurgery();
+    explicit HipReplacementSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

@@ -49,7 +49,7 @@ ParticleSystem& addJet(Node& tool, std::string_view file, Vec2 nozzle) {
 
 }  // namespace
 
-RootCanalSurgery::RootCanalSurgery() : SurgeryScene(31) {
+RootCanalSurgery::RootCanalSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createTeethView();
     createFirstView();
     chooseTooth();

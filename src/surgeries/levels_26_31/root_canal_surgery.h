@@ -10,9 +10,7 @@ namespace glovane {
 /// cemented.
 class RootCanalSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<RootCanalSurgery>(); }
-
-    RootCanalSurgery();
+    explicit RootCanalSurgery(const LevelTraits& traits);
 
 private:
     enum PanelSlot { kDrill, kSuction, kWaterSpray, kCleaner, kFiller };

@@ -21,7 +21,7 @@ Area upperTip(const Stroke& stroke) {
 
 }  // namespace
 
-ToeNailSurgery::ToeNailSurgery() : SurgeryScene(30) {
+ToeNailSurgery::ToeNailSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     bringSyringe();
 }

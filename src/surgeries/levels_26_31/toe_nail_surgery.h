@@ -9,9 +9,7 @@ namespace glovane {
 /// Level 30: the ingrown edge of a toenail is cut free and pulled out, and the toe is bandaged.
 class ToeNailSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<ToeNailSurgery>(); }
-
-    ToeNailSurgery();
+    explicit ToeNailSurgery(const LevelTraits& traits);
 
 private:
     void createFirstView();

@@ -32,7 +32,7 @@ Area jawsOfRemover(const Stroke& stroke) {
 
 }  // namespace
 
-WisdomToothSurgery::WisdomToothSurgery() : SurgeryScene(28) {
+WisdomToothSurgery::WisdomToothSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     cutGum();
 }

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 28: a buried wisdom tooth is laid bare, split and pulled out in halves, and the gum is stitched.
 class WisdomToothSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<WisdomToothSurgery>(); }
-
-    WisdomToothSurgery();
+    explicit WisdomToothSurgery(const LevelTraits& traits);
 
 private:
     enum PanelSlot { kCutter, kDrill, kRemover, kNeedle };

@@ -27,7 +27,7 @@ Action drillSpin() {
 
 }  // namespace
 
-CraniectomySurgery::CraniectomySurgery() : SurgeryScene(34) {
+CraniectomySurgery::CraniectomySurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     skin_->open(*skull_.view, [this] { busyFor(0.5f, [this] { drillHoles(); }); });

@@ -9,9 +9,7 @@ namespace glovane {
 /// the bone is put back under a plate.
 class CraniectomySurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<CraniectomySurgery>(); }
-
-    CraniectomySurgery();
+    explicit CraniectomySurgery(const LevelTraits& traits);
 
 private:
     enum SkullSlot { kDrill, kSaw, kScalpel, kNeedle };

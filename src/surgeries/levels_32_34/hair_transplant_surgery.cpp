@@ -33,7 +33,7 @@ void growIn(MSSprite& sprite, float wait, float seconds) {
 
 }  // namespace
 
-HairTransplantSurgery::HairTransplantSurgery() : SurgeryScene(33) {
+HairTransplantSurgery::HairTransplantSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

@@ -7,9 +7,7 @@ namespace glovane {
 /// Level 33: a thinning crown is shaved, marked and punched, and gets grafts from the back of the head.
 class HairTransplantSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<HairTransplantSurgery>(); }
-
-    HairTransplantSurgery();
+    explicit HairTransplantSurgery(const LevelTraits& traits);
 
 private:
     enum HeadSlot { kTrimmer, kMarker };

@@ -17,7 +17,7 @@ Hint tapLeftOf(const Node& piece, float distance) {
 
 }  // namespace
 
-TibialBoneTransportSurgery::TibialBoneTransportSurgery() : SurgeryScene(32) {
+TibialBoneTransportSurgery::TibialBoneTransportSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     skin_->open(*tibia_.view, [this] { busyFor(0.5f, [this] { sawOutSegment(); }); });

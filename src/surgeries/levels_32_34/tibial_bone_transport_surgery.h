@@ -9,9 +9,7 @@ namespace glovane {
 /// of sound bone across the gap, so that new bone grows behind it.
 class TibialBoneTransportSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<TibialBoneTransportSurgery>(); }
-
-    TibialBoneTransportSurgery();
+    explicit TibialBoneTransportSurgery(const LevelTraits& traits);
 
 private:
     /// The wire or a rod: it is dragged to the guide at the right, which then holds its twin.

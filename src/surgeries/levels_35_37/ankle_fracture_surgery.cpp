@@ -31,7 +31,7 @@ Rect bladeOf(const Stroke& stroke, bool pointsLeft, float side) {
 
 }  // namespace
 
-AnkleFractureSurgery::AnkleFractureSurgery() : SurgeryScene(36) {
+AnkleFractureSurgery::AnkleFractureSurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     leg_.incision->open(*bone_.view, [this] { busyFor(0.5f, [this] { setLeftPiece(); }); });

@@ -9,9 +9,7 @@ namespace glovane {
 /// bandaged.
 class AnkleFractureSurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<AnkleFractureSurgery>(); }
-
-    AnkleFractureSurgery();
+    explicit AnkleFractureSurgery(const LevelTraits& traits);
 
 private:
     /// Holes that are drilled from one side.

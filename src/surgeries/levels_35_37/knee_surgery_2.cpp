@@ -28,7 +28,7 @@ Brush brushOf(std::string picture, float scale, Vec2 offset = {}) {
 
 }  // namespace
 
-KneeSurgery2::KneeSurgery2() : SurgeryScene(37) {
+KneeSurgery2::KneeSurgery2(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createOverlays();

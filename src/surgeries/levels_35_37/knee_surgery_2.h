@@ -8,9 +8,7 @@ namespace glovane {
 /// under the arthroscope, and the three portals are sewn up and bandaged.
 class KneeSurgery2 : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<KneeSurgery2>(); }
-
-    KneeSurgery2();
+    explicit KneeSurgery2(const LevelTraits& traits);
 
 private:
     enum KneeSlot { kFoam, kTrimmer, kCotton, kSyringe, kCutter, kCannula, kArthroscope, kNeedle, kBandage };

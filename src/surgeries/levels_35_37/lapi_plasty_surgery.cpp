@@ -24,7 +24,7 @@ void turnOnce(MSSprite& part, std::vector<std::string> frames) {
 
 }  // namespace
 
-LapiPlastySurgery::LapiPlastySurgery() : SurgeryScene(35) {
+LapiPlastySurgery::LapiPlastySurgery(const LevelTraits& traits) : SurgeryScene(traits) {
     createFirstView();
     createSecondView();
     createThirdView();

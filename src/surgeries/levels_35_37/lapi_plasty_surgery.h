@@ -11,9 +11,7 @@ namespace glovane {
 /// Level 35: the bone behind a bunion is turned straight, and its joint is trimmed and plated.
 class LapiPlastySurgery : public SurgeryScene {
 public:
-    static std::unique_ptr<Scene> createScene() { return sceneWith<LapiPlastySurgery>(); }
-
-    LapiPlastySurgery();
+    explicit LapiPlastySurgery(const LevelTraits& traits);
 
 private:
     using Sprites = std::vector<MSSprite*>;
