@@ -88,7 +88,7 @@ void Conversation::ShowPanel() {
 
 bool Conversation::onTouchesBegan(Vec2 point) {
     if (canSkip_ && isHit(skipButton_)) skip();
-    if (background_.isRunningActions() || childByTag(WellDone::kTag)) return false;
+    if (background_.isRunningActions() || showsWellDone_) return false;
     if (levelButton_.tryTap(point)) {
         background_.run(delay(1));
     } else if (nextButton_.isVisible() && isHit(nextButton_)) {
@@ -152,7 +152,10 @@ void Conversation::handOver() {
 void Conversation::celebrate() {
     background_.run(delay(3));
     AddParticle(*this, "PhaseCompleteParticle.plist", windowCentre());
-    after(2, [this] { WellDone::showOver(*this); });
+    after(2, [this] {
+        showsWellDone_ = true;
+        WellDone::showOver(*this);
+    });
 }
 
 }  // namespace glovane

@@ -34,6 +34,8 @@ private:
     const std::span<const StoryLine> lines_;
     std::size_t line_ = 0;
     bool canSkip_ = true;
+    /// Once the end story's popup lies over it, the story takes no more touches.
+    bool showsWellDone_ = false;
 
     Node& background_;
     Node& panel_;

@@ -69,6 +69,21 @@ TEST_F(SurgeryKitTest, OnlyAStepsFirstPickEmptiesTheBarAndNoShareIsLost) {
     EXPECT_EQ(bar(), 0);
 }
 
+TEST_F(SurgeryKitTest, TheFirstPickCallBackRunsOnceAfterThePickOfTheStepsFirstPick) {
+    std::vector<std::string> calls;
+    Tool cotton = tool(0);
+    cotton.onPick = [&calls] { calls.emplace_back("pick"); };
+    cotton.onFirstPick = [&calls] { calls.emplace_back("first pick"); };
+    level_->begin<RubStep>(
+        {.tool = cotton, .counts = fingerIn(Rect::around(kWound, square(50))), .moves = 4});
+    for (int picks = 0; picks < 3; ++picks) {
+        pick(0);
+        rub(1);
+        lift();
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"pick", "first pick", "pick", "pick"}));
+}
+
 TEST_F(SurgeryKitTest, ALiftDuringAPassKeepsTheToolAndTheBar) {
     level_->begin<SitesStep>({.tool = tool(0),
                               .sites = boxesAround({kWound, kWound}, square(50)),

@@ -69,6 +69,8 @@ struct Tool {
     std::optional<float> guideAgainAfter;
 
     Callback onPick;
+    /// After `onPick`, at the step's first pick only: for what the work lays out once.
+    Callback onFirstPick;
     /// After it has followed the finger, before the step's own test.
     std::function<void(const Stroke&)> onMove;
     Callback onPutBack;

@@ -1,5 +1,7 @@
 #include "surgeries/kit/tool_step.h"
 
+#include <utility>
+
 #include "surgeries/kit/surgery_scene.h"
 
 namespace glovane {
@@ -68,10 +70,11 @@ void ToolStep::pick(std::optional<Vec2> finger) {
         if (finger && tool_.appears == Tool::Appears::AtFinger) sprite->setPosition(*finger + tool_.grip);
     }
 
-    picked(!wasPicked_);
-    wasPicked_ = true;
+    const bool isFirstPick = !std::exchange(wasPicked_, true);
+    picked(isFirstPick);
     showGuide();
     notify(tool_.onPick);
+    if (isFirstPick) notify(tool_.onFirstPick);
 }
 
 void ToolStep::dress(Sprite& sprite) const {

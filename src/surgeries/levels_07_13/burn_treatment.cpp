@@ -32,6 +32,7 @@ void BurnTreatment::createFirstView() {
         spirit_.push_back(&addSprite(view, numbered("BT_Spirit%d.png", number), place, {.opacity = 0}));
         cream_.push_back(&addSprite(view, numbered("BT_Cream%d.png", number++), place));
         cream_.back()->setScaleX(0);
+        isCreamed_.push_back(false);
     }
     panel_ = &addPanel(view, {.position = {1065, 216}},
                        {"ES_F_PanelTool1%s.png", "BT_PanelTool2%s.png", "TS_PanelTool2_%s.png",
@@ -93,8 +94,8 @@ void BurnTreatment::fadeBurns(Tool tool, Probe probe, int opacity, float share, 
 
 void BurnTreatment::creamBurns() {
     const auto pointAtBareBurn = [this](Hints& hints) {
-        for (const Node* cream : cream_) {
-            if (cream->scaleX() == 0) hints.show(arrowHint(cream->position() + kArrowFromBurn));
+        for (std::size_t burn = 0; burn < cream_.size(); ++burn) {
+            if (!isCreamed_[burn]) hints.show(arrowHint(cream_[burn]->position() + kArrowFromBurn));
         }
     };
     const auto fillTube = [this] {
@@ -123,6 +124,7 @@ void BurnTreatment::squeezeCream(int spot) {
     cursor().setPosition(kBurns[spot] - kNozzle);
     nozzle_->show();
     squeeze_->run({progressTo(0.5f, 100), delay(0.1f), progressTo(0, 0)});
+    isCreamed_[spot] = true;
     cream_[spot]->run({delay(1.0f), scaleTo(0.2f, 1)});
     levelButton().setVisible(true);
     ToolCmpltPart(0.4f, kBurns[spot]);

@@ -29,6 +29,8 @@ private:
     std::vector<MSSprite*> burns_;
     std::vector<MSSprite*> spirit_;
     std::vector<MSSprite*> cream_;
+    /// By burn: whether the tube has squeezed its cream yet.
+    std::vector<bool> isCreamed_;
     // On the tube, while it is in hand.
     Node* squeeze_ = nullptr;
     Node* nozzle_ = nullptr;

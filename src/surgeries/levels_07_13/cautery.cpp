@@ -2,10 +2,9 @@
 
 namespace glovane {
 
-Tool cautery(SurgeryScene& level, Slot* slot, Hint guide, Callback onPick) {
-    const auto switchOn = [&level, onPick = std::move(onPick)] {
+Tool cautery(SurgeryScene& level, Slot* slot, Hint guide) {
+    const auto switchOn = [&level] {
         addSprite(level.cursor(), "TS_MoveTool2_1.png", {1.5f, 773}, {.z = -1, .anchor = {0.5f, 1}});
-        notify(onPick);
     };
     return {.slot = slot,
             .picture = "TS_MoveTool2.png",

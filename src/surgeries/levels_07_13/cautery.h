@@ -9,6 +9,6 @@ namespace glovane {
 inline constexpr Vec2 kCauteryTip{-98.5f, 149};
 
 /// The cautery on its lead, with a spark at the tip.
-Tool cautery(SurgeryScene& level, Slot* slot, Hint guide = {}, Callback onPick = {});
+Tool cautery(SurgeryScene& level, Slot* slot, Hint guide = {});
 
 }  // namespace glovane

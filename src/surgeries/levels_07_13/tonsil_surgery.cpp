@@ -32,12 +32,11 @@ void TonsilSurgery::drawTonsilOut() {
 
 void TonsilSurgery::cutAlongRoot() {
     const auto coverCut = [this] {
-        if (side_->cut->isVisible()) return;
         surface_->cover({side_->tonsil, foreground_, side_->scissors});
         side_->cut->show();
     };
-    Tool tool =
-        cautery(*this, panel_->slot(kCautery), arrowHint(side_->cut->position() + Vec2{0, 80}), coverCut);
+    Tool tool = cautery(*this, panel_->slot(kCautery), arrowHint(side_->cut->position() + Vec2{0, 80}));
+    tool.onFirstPick = coverCut;
     tool.onMove = [this](const Stroke& stroke) { cauteryMove_ = stroke; };
     begin<SitesStep>({
         .tool = tool,

@@ -50,7 +50,6 @@ void LegAmputationSurgery::markLine() {
 
 void LegAmputationSurgery::cutSkin() {
     const auto layCutUnderInk = [this] {
-        if (leg_.cutLine->isVisible()) return;
         leg_.surface->cover({leg_.table, leg_.picture, leg_.ink});
         leg_.ink->hide();
         leg_.cutLine->show();
@@ -58,7 +57,7 @@ void LegAmputationSurgery::cutSkin() {
     begin<CutStep>({
         .tool = {.slot = leg_.panel->slot(kScalpel),
                  .picture = "KDS_CutterTool.png",
-                 .onPick = layCutUnderInk},
+                 .onFirstPick = layCutUnderInk},
         .probe = tipBox({-210, 18}, kTip),
         .marks = spots(kLine),
         .bleeds = false,

@@ -72,8 +72,7 @@ void CraniectomySurgery::drillHoles() {
 void CraniectomySurgery::drillLine() {
     Tool tool = drill();
     tool.guide = arrowHint({499, 158});
-    tool.onPick = [this] {
-        if (skull_.groove->isVisible()) return;
+    tool.onFirstPick = [this] {
         skull_.surface->cover({skull_.uncut});
         skull_.groove->show();
         skull_.grooveGuide->show();
