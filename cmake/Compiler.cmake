@@ -8,11 +8,12 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The project's own build type, which only the sanitize preset uses.
 set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1 -D_GLIBCXX_ASSERTIONS")
 
-# Steps are described with designated initialisers that leave most fields at their defaults.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+# Steps are described with designated initialisers that leave most fields at their defaults. The presets make
+# warnings errors (CMAKE_COMPILE_WARNING_AS_ERROR); a packager's newer compiler may warn where this one does not.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 
 # A target with the property NO_SANITIZERS (the asset exporters) runs at full speed in either preset.
 set(sanitized "$<AND:$<CONFIG:Sanitize>,$<NOT:$<BOOL:$<TARGET_PROPERTY:NO_SANITIZERS>>>>")
