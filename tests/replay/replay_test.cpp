@@ -145,6 +145,8 @@ TEST(Replay, NamesTheLineAndWhatItFound) {
         {"level 10\nexpect called Show_Banner 1", "expected 1, found 0"},
         {"level 10\nexpect played Other button.mp3 2", "expected 2, found 0"},
         {"level 10\nexpect hidden BTNLevel.png", "expected it hidden, found it drawn on screen"},
+        {"level 10\nexpect music playing 1", "expected playing at volume 1, found stopped at volume 1"},
+        {"level 10\nexpect effects paused 2", "expected `expect effects playing|paused V`"},
         {"level 10\ntap 1 1\nexpect shown BTNLevel.png", "found that it is off screen"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(play(script), HasSubstr(message)) << script;
