@@ -84,6 +84,21 @@ TEST_F(SurgeryKitTest, TheFirstPickCallBackRunsOnceAfterThePickOfTheStepsFirstPi
     EXPECT_EQ(calls, (std::vector<std::string>{"pick", "first pick", "pick", "pick"}));
 }
 
+TEST_F(SurgeryKitTest, TheSlotOfAToolThatStaysInHandAnswersNoTap) {
+    int picks = 0;
+    Tool kept = tool(0);
+    kept.onLift = Tool::OnLift::StaysInHand;
+    kept.onPick = [&picks] { ++picks; };
+    level_->begin<RubStep>({.tool = kept, .counts = fingerIn(Rect::around(kWound, square(50))), .moves = 4});
+    pick(0);
+    rub(2);
+    const Vec2 left = level_->cursor().position();
+    lift();
+    pick(0);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(level_->cursor().position(), left) << "not snatched back to the panel";
+}
+
 TEST_F(SurgeryKitTest, ALiftDuringAPassKeepsTheToolAndTheBar) {
     level_->begin<SitesStep>({.tool = tool(0),
                               .sites = boxesAround({kWound, kWound}, square(50)),

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "replay/clumsy_player.h"
 #include "replay/runs.h"
 
 namespace glovane {
@@ -17,12 +19,31 @@ using testing::Not;
 
 class WellDone : public Layer {};
 
+/// What the toy has been given, in order: touches on the level, popups, their answers and trips to the
+/// background.
+struct Given {
+    enum Kind { kBegan, kMoved, kEnded, kPopup, kAnswer, kBackground };
+    struct Event {
+        Kind kind;
+        Vec2 point;
+        long frame;
+    };
+    std::vector<Event> events;
+    long frames = 0;
+    int longFrames = 0;
+
+    void add(Kind kind, Vec2 point = {}) { events.push_back({kind, point, frames}); }
+};
+Given given;
+
 /// A pause popup that stops nothing but touches. Any button but No is fatal.
 class ExitPopup : public Layer {
 public:
     ExitPopup() {
+        given.add(Given::kPopup);
         const auto answer = [this](const Touch& touch) {
             if (touch.location != Vec2{701, 238}) std::abort();
+            given.add(Given::kAnswer);
             removeFromParent();
             return true;
         };
@@ -43,9 +64,25 @@ public:
         label_.setName("progress label");
         label_.setPosition({300, 600});
         label_.setOpacity(0);
-        listenToTouches({.onBegan = [this](const Touch& touch) { return pick(touch.location); },
-                         .onMoved = [this](const Touch& touch) { rub(touch.location); },
-                         .onEnded = [this](const Touch&) { release(); }});
+        listenToTouches({.onBegan =
+                             [this](const Touch& touch) {
+                                 given.add(Given::kBegan, touch.location);
+                                 return pick(touch.location);
+                             },
+                         .onMoved =
+                             [this](const Touch& touch) {
+                                 given.add(Given::kMoved, touch.location);
+                                 rub(touch.location);
+                             },
+                         .onEnded =
+                             [this](const Touch& touch) {
+                                 given.add(Given::kEnded, touch.location);
+                                 release();
+                             }});
+        everyFrame("count", [](float seconds) {
+            ++given.frames;
+            if (seconds > 0.05f) ++given.longFrames;
+        });
     }
 
 private:
@@ -94,7 +131,10 @@ class ToyGame : public Game {
         engine().stage().replace(std::move(scene));
         return true;
     }
-    void enterBackground() override { engine().pause(); }
+    void enterBackground() override {
+        given.add(Given::kBackground);
+        engine().pause();
+    }
     void enterForeground() override { engine().resume(); }
     std::optional<Vec2> hintPoint(const Scene& scene) const override {
         return scene.children().empty() ? std::nullopt : std::optional(ToySurgery::kSlot);
@@ -145,6 +185,8 @@ TEST(Replay, NamesTheLineAndWhatItFound) {
         {"level 10\nexpect called Show_Banner 1", "expected 1, found 0"},
         {"level 10\nexpect played Other button.mp3 2", "expected 2, found 0"},
         {"level 10\nexpect hidden BTNLevel.png", "expected it hidden, found it drawn on screen"},
+        {"level 10\nexpect music playing 1", "expected playing at volume 1, found stopped at volume 1"},
+        {"level 10\nexpect effects paused 2", "expected `expect effects playing|paused V`"},
         {"level 10\ntap 1 1\nexpect shown BTNLevel.png", "found that it is off screen"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(play(script), HasSubstr(message)) << script;
@@ -176,6 +218,71 @@ TEST(ClumsyReplay, PassesASoundLevelAndFindsEachKindOfFlaw) {
     }
     EXPECT_THAT(runClumsy(kToy, parseScript("toy.play", "level 10\nwait 1"), kSeeds),
                 AllOf(HasSubstr("in an undisturbed run, found none"), Not(HasSubstr("clumsy seed"))));
+}
+
+/// Counts the events at which `is` holds, given the index of one of them.
+int countGiven(const std::function<bool(std::size_t)>& is) {
+    int count = 0;
+    for (std::size_t i = 0; i < given.events.size(); ++i) count += is(i) ? 1 : 0;
+    return count;
+}
+
+// Most kinds of mishap show in what the game is given. The engine drops a second finger while the first is
+// down, and a stray tap looks to the game like a second finger after a lift, so those two are known only by
+// the name that the player writes before each mishap.
+TEST(ClumsyReplay, MakesEveryKindOfMishap) {
+    const Script script = wholeLevel(kSound);
+    SharedText rehearsal;
+    {
+        Player player(kToy, script);
+        ClumsyPlayer(player, rehearsal).rehearse(script);
+    }
+    const Script rehearsed = parseScript(script.path, script.opening() + rehearsal.text());
+    given = {};
+    SharedText journal;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        Player player(kToy, script);
+        ClumsyPlayer(player, journal).play(rehearsed.commands, seed);
+    }
+
+    const auto& events = given.events;
+    // Whether the event `after` places on is of that kind and at the same point; and how many frames later.
+    const auto follows = [&](std::size_t i, std::size_t after, Given::Kind kind) {
+        return i + after < events.size() && events[i + after].kind == kind &&
+               events[i + after].point == events[i].point;
+    };
+    const auto framesTo = [&](std::size_t i, std::size_t after) {
+        return events[i + after].frame - events[i].frame;
+    };
+    const auto isTap = [&](std::size_t i) {
+        return events[i].kind == Given::kBegan && follows(i, 1, Given::kEnded) && framesTo(i, 1) == 1;
+    };
+    // The script goes no further than from the tool's slot to the wound, and then rubs there.
+    const Rect scriptsReach = Rect::around({700, 400}, {460, 260});
+    const std::pair<std::string, std::optional<int>> kinds[] = {
+        // Down again where it went up, after a while, and with no popup answered in between.
+        {"lifted finger", countGiven([&](std::size_t i) {
+             return events[i].kind == Given::kEnded && follows(i, 1, Given::kBegan) && framesTo(i, 1) > 1;
+         })},
+        // Each tap first lifts the finger, which lies where both taps go.
+        {"double tap", countGiven([&](std::size_t i) {
+             return i > 0 && events[i - 1].kind == Given::kEnded && follows(i - 1, 1, Given::kBegan) &&
+                    isTap(i) && follows(i, 2, Given::kBegan) && framesTo(i, 2) == 2 && isTap(i + 2);
+         })},
+        {"stray tap", std::nullopt},
+        {"stray drag", countGiven([&](std::size_t i) {
+             return events[i].kind == Given::kMoved && !scriptsReach.contains(events[i].point);
+         })},
+        {"second finger", std::nullopt},
+        {"long frame", given.longFrames},
+        {"pause popup", countGiven([&](std::size_t i) { return events[i].kind == Given::kPopup; })},
+        {"background", countGiven([&](std::size_t i) { return events[i].kind == Given::kBackground; })},
+    };
+    const std::string made = journal.text();
+    for (const auto& [kind, timesGiven] : kinds) {
+        EXPECT_NE(made.find("# Mishap: " + kind + "\n"), std::string::npos) << kind << " is never made";
+        EXPECT_NE(timesGiven, 0) << kind << " never reaches the game";
+    }
 }
 
 TEST(ClumsyReplay, WritesPlainScriptsThatRunIntoTheSameDeadEnd) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,11 @@ constexpr int kSecond = 60;  // Frames.
 constexpr int kAttempts = 5;
 constexpr float kUnsteadiness = 5;
 constexpr int kLongestClumsySpell = 12;  // Script lines.
+/// Each is named in the journal before it happens.
+constexpr std::array<std::string_view, 8> kMishaps{
+    "lifted finger", "double tap", "stray tap",   "stray drag",
+    "second finger", "long frame", "pause popup", "background",
+};
 
 Command waiting(int frames) {
     return {.verb = Verb::Wait, .number = std::round(frames * 1000.0 / kSecond) / 1000};
@@ -103,7 +109,9 @@ void ClumsyPlayer::finish(std::span<const Command> commands) {
 void ClumsyPlayer::haveMishap() {
     const Vec2 finger = player_.finger();
     const bool wasDown = player_.isFingerDown();
-    switch (random_->below(8)) {
+    const int kind = random_->below(static_cast<int>(kMishaps.size()));
+    if (!watch_.hasEnded()) journal_.addLine(fmt::format("# Mishap: {}", kMishaps[kind]));
+    switch (kind) {
         case 0:
             lift();
             wait(random_->below(kSecond));

@@ -19,6 +19,12 @@ void expectEqual(const Expected& expected, const Found& found) {
     if (expected != found) throw PlayFailure(fmt::format("expected {}, found {}", expected, found));
 }
 
+/// A volume is compared as the device holds it.
+void expectSound(const Command& expectation, std::string_view state, float volume) {
+    expectEqual(fmt::format("{} at volume {}", expectation.name, static_cast<float>(expectation.number)),
+                fmt::format("{} at volume {}", state, volume));
+}
+
 }  // namespace
 
 Player::Player(const GameSetup& setup, const Script& script, GlRenderer* renderer)
@@ -140,6 +146,10 @@ void Player::check(const Command& expectation) {
         case Verb::ExpectPlayed:
             if (engine_.files().require(name)) expectEqual(expectation.number, audio_.timesPlayed(name));
             return;
+        case Verb::ExpectMusic:
+            return expectSound(expectation, audio_.musicState(), audio_.musicVolume());
+        case Verb::ExpectEffects:
+            return expectSound(expectation, audio_.effectsState(), audio_.effectsVolume());
         case Verb::Count:
             return count(name);
         default:

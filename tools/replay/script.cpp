@@ -16,7 +16,7 @@ namespace {
 constexpr double kDefaultDragStep = 8;
 constexpr double kLargestNumber = UINT32_MAX;
 
-enum class Number { None, Seconds, Count, DragStep };
+enum class Number { None, Seconds, Count, DragStep, Volume };
 
 /// A line is its keyword, then a point or a name, then a number; each as far as it has one.
 struct Syntax {
@@ -54,6 +54,8 @@ constexpr Syntax kSyntax[] = {
     {"expect hidden", "FILE", Verb::ExpectHidden},
     {"expect played", "FILE N", Verb::ExpectPlayed, Number::Count},
     {"expect called", "METHOD N", Verb::ExpectCalled, Number::Count},
+    {"expect music", "playing|stopped V", Verb::ExpectMusic, Number::Volume},
+    {"expect effects", "playing|paused V", Verb::ExpectEffects, Number::Volume},
     {"count", "NAME", Verb::Count},
     {"shot", "NAME", Verb::Shot},
 };
@@ -95,7 +97,9 @@ bool takeLastNumber(Words& words, Number kind, double& number) {
     }
     if (!readNumber(words.back(), number) || number < 0) return false;
     words = words.first(words.size() - 1);
-    return kind == Number::Count ? number == std::floor(number) : kind == Number::Seconds || number >= 0.1;
+    if (kind == Number::Count) return number == std::floor(number);
+    if (kind == Number::Volume) return number <= 1;
+    return kind == Number::Seconds || number >= 0.1;
 }
 
 /// File names may hold spaces, so a name is all that is left, as written. Quotes round it do no harm.

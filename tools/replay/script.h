@@ -43,6 +43,8 @@ enum class Verb {
     ExpectHidden,
     ExpectPlayed,
     ExpectCalled,
+    ExpectMusic,
+    ExpectEffects,
     Count,
     Shot,
 };
