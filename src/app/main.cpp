@@ -72,13 +72,14 @@ int main(int argc, char** argv) try {
     using namespace glovane;
     Options options{.assetFolder = defaultAssetFolder(), .dataFolder = defaultDataFolder()};
     CLI::App command(
-        "Glovane Hospital: 38 operations for one finger. The mouse is the finger; Escape goes back.",
+        "Glovane Hospital: 38 operations for one finger. The mouse is the finger;\n"
+        "Escape leaves the level list for the main menu.",
         kProgramName);
     command.set_version_flag("--version", "Glovane Hospital " GLOVANE_VERSION);
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     command.add_option("--assets", options.assetFolder, "Where the pictures and sounds are")
         ->type_name("DIR");
-    command.add_option("--data-dir", options.dataFolder, "Where progress and settings are saved")
+    command.add_option("--data-dir", options.dataFolder, "Where progress is saved")
         ->type_name("DIR")
         ->capture_default_str();
     command.add_flag("--verbose", options.verbose, "Write the debug log");

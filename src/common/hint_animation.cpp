@@ -7,17 +7,26 @@ namespace {
 
 constexpr Vec2 kTopCentre{0.5f, 1};
 
+/// The tap hand hangs from the top of its picture, this far above the point it shows. Its fingertip is drawn
+/// 2 units under that top.
+constexpr Vec2 kTapHandAbovePoint{0, 15};
+constexpr Vec2 kFingertipAbovePoint = kTapHandAbovePoint - Vec2{0, 2};
+/// The hand that points down from above, for a point so low that the other would hang out of the window. Its
+/// fingertip is drawn centred, 16 units above its bottom edge.
+constexpr std::string_view kHandFromAbove = "Common_Indication_HandDown.png";
+constexpr Vec2 kFingertipOfHandFromAbove{0.5f, 16.f / 128};
+
 Vec2 bobOffset(int direction) {
     constexpr Vec2 kOffsets[] = {{0, -15},   {0, 15},  {15, 0},   {-15, 0},
                                  {-15, -15}, {15, 15}, {15, -15}, {-15, 15}};
     return direction >= 0 && direction < std::ssize(kOffsets) ? kOffsets[direction] : Vec2{};
 }
 
-/// Hangs the sprite from the point, hidden until the wait is over.
-void pulseAt(Node& sprite, Vec2 point, float rotation, float wait, Action pulse) {
+/// Holds the sprite by its anchor at the point, hidden until the wait is over.
+void pulseAt(Node& sprite, Vec2 point, Vec2 anchor, float rotation, float wait, Action pulse) {
     sprite.stopAllActions();
     sprite.hide();
-    sprite.setAnchor(kTopCentre);
+    sprite.setAnchor(anchor);
     sprite.setRotation(rotation);
     sprite.setPosition(point);
     sprite.run({delay(wait), show(), repeatForever(std::move(pulse))});
@@ -49,13 +58,21 @@ HintAnimation::HintAnimation()
 void HintAnimation::ShowTapHintHand(Vec2 point, float rotation, float wait) {
     stopTapHand();
     handTapPoint_ = point;
-    pulseAt(tapHand_, point + Vec2{0, 15}, rotation, wait,
-            sequence({scaleTo(0.3f, 0.8f), delay(0.1f), scaleTo(0.3f, 1), delay(0.3f)}));
+    const Action pulse = sequence({scaleTo(0.3f, 0.8f), delay(0.1f), scaleTo(0.3f, 1), delay(0.3f)});
+    const Vec2 top = point + kTapHandAbovePoint;
+    if (top.y >= hand_.contentSize().height) {
+        standTapHandUpright();
+        return pulseAt(tapHand_, top, kTopCentre, rotation, wait, pulse);
+    }
+    // Hung below a point this low, the hand would be cut by the window's bottom edge.
+    pointsFromAbove_ = true;
+    tapHand_.setFrame(getSpriteFrame(kHandFromAbove));
+    pulseAt(tapHand_, point + kFingertipAbovePoint, kFingertipOfHandFromAbove, rotation, wait, pulse);
 }
 
 void HintAnimation::ShowTapHintArrow(Vec2 point, float rotation, float wait) {
     arrowTapPoint_ = point;
-    pulseAt(arrow_, point, rotation, wait, sequence({scaleTo(0.3f, 0.8f), scaleTo(0.3f, 1)}));
+    pulseAt(arrow_, point, kTopCentre, rotation, wait, sequence({scaleTo(0.3f, 0.8f), scaleTo(0.3f, 1)}));
 }
 
 void HintAnimation::ShowArrowHint(Vec2 point, float rotation, float wait, int direction) {
@@ -90,6 +107,7 @@ void HintAnimation::ShowHandHint(float wait, Vec2 from, Vec2 to) {
     stopTapHand();
     dragStart_ = from;
     tapHand_.hide();
+    standTapHandUpright();
     const Action press = sequence({scaleTo(0.2f, 1.1f), scaleTo(0.1f, 1)});
     tapHand_.run(repeatForever(sequence({place(from), delay(wait), glovane::show(), press, drag(from, to),
                                          press, press, glovane::hide(), delay(0.3f)})));
@@ -118,6 +136,14 @@ void HintAnimation::HideHint() {
     arrow_.setAnchor({0.5f, 0.5f});
     stopTapHand();
     tapHand_.setPosition(kParked);
+}
+
+void HintAnimation::standTapHandUpright() {
+    if (!pointsFromAbove_) return;
+    pointsFromAbove_ = false;
+    // Hung as a tap hint higher up leaves it.
+    tapHand_.setFrame(hand_.frame());
+    tapHand_.setAnchor(kTopCentre);
 }
 
 void HintAnimation::stopTapHand() {

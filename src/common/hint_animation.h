@@ -16,7 +16,7 @@ public:
 
     HintAnimation();
 
-    /// A hand that taps the point.
+    /// A hand that taps the point: from below it, or from above where it would leave the window.
     void ShowTapHintHand(Vec2 point, float rotation, float wait);
     /// An arrow that pulses at the point.
     void ShowTapHintArrow(Vec2 point, float rotation, float wait);
@@ -57,6 +57,8 @@ private:
     /// The tap hand's move between two points, at its steady speed.
     static Action drag(Vec2 from, Vec2 to);
     void stopTapHand();
+    /// Gives the tap hand back its upright picture, after one that pointed from above.
+    void standTapHandUpright();
     void pulseRoundMarker(Vec2 point, float wait, float scale);
 
     MSSprite& hand_;
@@ -67,6 +69,8 @@ private:
     std::optional<Vec2> arrowTapPoint_;
     std::optional<Vec2> slideStart_;
     std::optional<Vec2> dragStart_;
+    /// Whether the tap hand shows the picture that points down, for a point near the bottom edge.
+    bool pointsFromAbove_ = false;
 };
 
 }  // namespace glovane

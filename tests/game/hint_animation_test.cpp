@@ -7,16 +7,22 @@ namespace {
 
 class HintAnimationTest : public EngineTest {
 protected:
-    /// Where the one hint that the player can see is.
-    std::optional<Vec2> seen() {
-        std::optional<Vec2> position;
+    /// The one hint that the player can see.
+    const Node* seenSprite() {
+        const Node* seen = nullptr;
         for (const auto& sprite : hint_.children()) {
             if (!sprite->isVisible() || sprite->opacity() == 0) continue;
             if (!sprite->boundingBox().intersects(hint_.boundingBox())) continue;
-            EXPECT_FALSE(position) << "two hints at once";
-            position = sprite->position();
+            EXPECT_FALSE(seen) << "two hints at once";
+            seen = sprite.get();
         }
-        return position;
+        return seen;
+    }
+
+    /// Where it is.
+    std::optional<Vec2> seen() {
+        const Node* sprite = seenSprite();
+        return sprite ? std::optional(sprite->position()) : std::nullopt;
     }
 
     HintAnimation& hint_ = scene().add<HintAnimation>();
@@ -34,6 +40,22 @@ TEST_F(HintAnimationTest, TheTapHandWaitsUnseenButItsPointIsKnown) {
     advance(2);
     EXPECT_EQ(seen(), std::nullopt);
     EXPECT_EQ(hint_.tapPoint(), std::nullopt);
+}
+
+TEST_F(HintAnimationTest, TheTapHandIsWholeOnScreenAtTheLowestSlots) {
+    // The lowest slots that any panel has, on the right and on the left.
+    for (const Vec2 slot : {Vec2{1065, 65}, Vec2{72, 65}}) {
+        hint_.ShowTapHintHand(slot, 0, 0);
+        for (int frame = 0; frame < 60; ++frame) {
+            advance(1.0 / 60);
+            const Rect box = seenSprite()->boundingBox();
+            ASSERT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= 1136 && box.top() <= 640)
+                << "at " << testing::PrintToString(slot) << " the hand lies in " << box.x << ", " << box.y
+                << " to " << box.right() << ", " << box.top();
+            ASSERT_TRUE(box.contains(slot + Vec2{0, 13})) << "its fingertip stays just above the point";
+        }
+        EXPECT_EQ(hint_.tapPoint(), slot);
+    }
 }
 
 TEST_F(HintAnimationTest, TheArrowBobsEvenAfterAPulsingArrowWasCutShort) {
@@ -71,6 +93,8 @@ TEST_F(HintAnimationTest, TheDraggingHandTakesOverFromTheTapAndMovesAtItsOwnSpee
     EXPECT_EQ(hint_.tapPoint(), std::nullopt);
     advance(0.2 + 0.3 + 1.25);
     EXPECT_LT(distance(seen().value(), {250, 300}), 0.1f);
+    EXPECT_EQ(dynamic_cast<const Sprite&>(*seenSprite()).frame().name, "Common_Indication_Hand.png")
+        << "upright, though the tap pointed from above";
 }
 
 TEST_F(HintAnimationTest, TheHintsThatNoLevelUsesPlayWhereTheyAreToldAndEnd) {
