@@ -128,10 +128,11 @@ void ToolStep::touchEnded() {
     }
 }
 
-void ToolStep::release() {
+void ToolStep::release(std::optional<float> wait) {
     putBack();
     level_.hints().clear();
-    level_.hints().showAfter(level_.traits().reminderDelay, tool_.reminder ? tool_.reminder : invitation());
+    level_.hints().showAfter(wait.value_or(tool_.remindAfter.value_or(level_.traits().reminderDelay)),
+                             tool_.reminder ? tool_.reminder : invitation());
 }
 
 void ToolStep::putBack() {

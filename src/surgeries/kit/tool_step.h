@@ -29,8 +29,8 @@ protected:
     void workCounted();
     /// Lets the held thing move by itself. Moves, lifts and picks are ignored until `then`.
     void playPass(const Action& pass, Callback then);
-    /// Puts the tool back and points at it again.
-    void release();
+    /// Puts the tool back and points at it again, after `wait` or else the tool's or the level's wait.
+    void release(std::optional<float> wait = std::nullopt);
 
 private:
     Sprite* source() const;

@@ -216,6 +216,7 @@ void JawSurgery::driveScrews() {
             },
         .pass = [this](int screw) { return driving(screw); },
         .isPickedAgain = true,
+        .remindAfterHit = 2.5f,
         .bar = {.hidesAfter = std::nullopt},
         .onDone =
             [this] {

@@ -79,6 +79,7 @@ void HamstringRepairSurgery::scrapeBone() {
                  .picture = "HRS_S_RemoverTool.png",
                  .anchor = kRemoverAnchor,
                  .invite = tapHint(Vec2{637, 133}),
+                 .remindAfter = 0,
                  .guide = arrowHint({374, 414}),
                  .keepsGuide = true,
                  .onPick = [this] { levelButton().setVisible(false); }},

@@ -158,6 +158,7 @@ void LeftHandFractureSurgery::driveScrews() {
                                       kScrewTravel * (4.f / 3), *slot);
             },
         .isPickedAgain = true,
+        .remindAfterHit = 2.3f,
         .bar = {.hidesAfter = std::nullopt},
         .onDone =
             [this] {

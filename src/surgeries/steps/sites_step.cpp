@@ -46,7 +46,9 @@ void SitesStep::hit(int site) {
     if (!options_.sharesWhenDone) addShareOfHit();
     notify(options_.onHit, site);
     if (!options_.pass) return finish(site);
-    playPass(options_.pass(site), [this, site] { finish(site); });
+    const Action pass = options_.pass(site);
+    passSeconds_ = toSeconds(pass.duration);
+    playPass(pass, [this, site] { finish(site); });
 }
 
 void SitesStep::finish(int site) {
@@ -55,7 +57,8 @@ void SitesStep::finish(int site) {
     if (hits_ == needed_) {
         complete();
     } else if (options_.isPickedAgain) {
-        release();
+        release(options_.remindAfterHit ? std::optional(*options_.remindAfterHit - passSeconds_)
+                                        : std::nullopt);
     } else if (options_.guidesAfterEach) {
         showGuide();
     }

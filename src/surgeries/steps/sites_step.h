@@ -34,6 +34,9 @@ public:
         std::function<void(int)> onSiteDone;
         /// Whether the tool goes back after each site and must be picked again.
         bool isPickedAgain = false;
+        /// Then, how long from a hit until it is pointed at again, its pass included; by default the usual
+        /// wait after the pass.
+        std::optional<float> remindAfterHit;
         /// How many hits at the start add nothing to the bar.
         int freeHits = 0;
         /// Whether a site's share is added when it is done, rather than when it is hit.
@@ -58,6 +61,7 @@ private:
     std::vector<bool> isHit_;
     int needed_;
     int hits_ = 0;
+    float passSeconds_ = 0;
 };
 
 }  // namespace glovane
