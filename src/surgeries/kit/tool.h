@@ -61,6 +61,8 @@ struct Tool {
     float inviteAfter = 0;
     /// Shown after a put-back, or a lift that keeps it in hand; else the invitation or the guide.
     Hint reminder;
+    /// After a lift, the wait before `reminder` or the invitation shows; by default the level's.
+    std::optional<float> remindAfter;
     /// Shows where to work, from the pick until the work starts.
     Hint guide;
     /// Whether the guide stays during the work.

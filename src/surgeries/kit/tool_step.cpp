@@ -118,17 +118,18 @@ void ToolStep::touchEnded() {
         release();
         if (tool_.onLift == Tool::OnLift::SeemsToGoBack) level_.takeInHand(*this);
     } else if (tool_.reminder) {
-        level_.hints().showAfter(level_.traits().reminderDelay, tool_.reminder);
+        level_.hints().showAfter(tool_.remindAfter.value_or(level_.traits().reminderDelay), tool_.reminder);
     } else if (level_.traits().repeatsGuide) {
         level_.hints().showAfter(tool_.guideAgainAfter.value_or(level_.traits().reminderDelay),
                                  [this](Hints&) { showGuide(); });
     }
 }
 
-void ToolStep::release() {
+void ToolStep::release(std::optional<float> hintAfter) {
     putBack();
     level_.hints().clear();
-    level_.hints().showAfter(level_.traits().reminderDelay, tool_.reminder ? tool_.reminder : invitation());
+    const float wait = hintAfter.value_or(tool_.remindAfter.value_or(level_.traits().reminderDelay));
+    level_.hints().showAfter(wait, tool_.reminder ? tool_.reminder : invitation());
 }
 
 void ToolStep::putBack() {

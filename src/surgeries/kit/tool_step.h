@@ -29,8 +29,8 @@ protected:
     void workCounted();
     /// Lets the held thing move by itself. Moves, lifts and picks are ignored until `then`.
     void playPass(const Action& pass, Callback then);
-    /// Puts the tool back and points at it again.
-    void release();
+    /// Puts the tool back and points at it again, after `hintAfter` in place of the tool's wait.
+    void release(std::optional<float> hintAfter = std::nullopt);
 
 private:
     Sprite* source() const;

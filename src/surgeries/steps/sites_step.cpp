@@ -55,7 +55,7 @@ void SitesStep::finish(int site) {
     if (hits_ == needed_) {
         complete();
     } else if (options_.isPickedAgain) {
-        release();
+        release(options_.offeredAgainAfter);
     } else if (options_.guidesAfterEach) {
         showGuide();
     }

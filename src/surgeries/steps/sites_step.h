@@ -34,6 +34,8 @@ public:
         std::function<void(int)> onSiteDone;
         /// Whether the tool goes back after each site and must be picked again.
         bool isPickedAgain = false;
+        /// Then, the wait before it is pointed at again; by default the tool's wait after a lift.
+        std::optional<float> offeredAgainAfter;
         /// How many hits at the start add nothing to the bar.
         int freeHits = 0;
         /// Whether a site's share is added when it is done, rather than when it is hit.
