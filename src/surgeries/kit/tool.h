@@ -61,7 +61,7 @@ struct Tool {
     float inviteAfter = 0;
     /// Shown after a put-back, or a lift that keeps it in hand; else the invitation or the guide.
     Hint reminder;
-    /// After a lift that puts it back, the wait before it is pointed at again; by default the level's.
+    /// After a lift, the wait before `reminder` or the invitation shows; by default the level's.
     std::optional<float> remindAfter;
     /// Shows where to work, from the pick until the work starts.
     Hint guide;

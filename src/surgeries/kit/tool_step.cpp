@@ -121,7 +121,7 @@ void ToolStep::touchEnded() {
         release();
         if (tool_.onLift == Tool::OnLift::SeemsToGoBack) level_.takeInHand(*this);
     } else if (tool_.reminder) {
-        level_.hints().showAfter(level_.traits().reminderDelay, tool_.reminder);
+        level_.hints().showAfter(tool_.remindAfter.value_or(level_.traits().reminderDelay), tool_.reminder);
     } else if (level_.traits().repeatsGuide) {
         level_.hints().showAfter(tool_.guideAgainAfter.value_or(level_.traits().reminderDelay),
                                  [this](Hints&) { showGuide(); });

@@ -235,6 +235,7 @@ void RootCanalSurgery::fillCanals() {
         .pass = plunge,
         .onSiteDone = canalIsFilled,
         .isPickedAgain = true,
+        .remindAfterHit = 0,
         .onDone = [this] { after(1.0f, [this] { layCement(); }); },
     });
 }

@@ -173,6 +173,8 @@ void ToeNailSurgery::cutNail() {
                          hints.show(slideHint(0.1f, blade->position() + Vec2{-70, 0},
                                               blade->position() + Vec2{-70, 100}, 1));
                      },
+                 // Let go, the scissors show their hand again at once.
+                 .remindAfter = 0,
                  .onPick = rest,
                  .onMove = snip,
                  .onPutBack = rest},

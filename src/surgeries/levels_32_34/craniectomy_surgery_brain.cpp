@@ -149,6 +149,7 @@ void CraniectomySurgery::closeMembrane() {
                  .onLift = Tool::OnLift::StaysInHand,
                  .invite = closingHint(0.5f),
                  .guide = closingHint(0),
+                 .guideAgainAfter = 0,
                  .onPick = [this] { hints().clear(); }},
         .hit = [](const Stroke& stroke) { return stroke.finger.x - stroke.start.x > 50; },
         .onDone =

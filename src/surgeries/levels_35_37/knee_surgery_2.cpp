@@ -43,6 +43,7 @@ void KneeSurgery2::placeXRayMachine() {
                  .home = kMachineWaits,
                  .invite = slide,
                  .inviteAfter = 1.5f,
+                 .remindAfter = 0,
                  .guide = arrowHint({518, 417})},
         .hit = meets(heldBox(), *knee_.leg),
         .touchLock = 1.5f,

@@ -105,6 +105,8 @@ void LapiPlastySurgery::turnRing() {
                  // The ring stays where it is: only the finger goes round.
                  .follow = [this](const Stroke&) { return positioner_.ringBase->position(); },
                  .invite = routeHint(kRingRoute),
+                 // A lift pauses the tracing, and the hand starts round again at once.
+                 .remindAfter = 0,
                  .guide = routeHint(kRingRoute),
                  .onMove = [lastStroke](const Stroke& stroke) { *lastStroke = stroke; },
                  .onPutBack = [this] { positioner_.ringArea->hide(); }},

@@ -45,6 +45,8 @@ SitesStep::Options asSites(const SawRunStep::Options& options) {
                 notify(options.onCut, run);
             },
         .isPickedAgain = true,
+        // The saw's slot is pointed at as soon as a cut ends, for the next one.
+        .remindAfterHit = 0,
         .onDone = options.onDone,
     };
 }

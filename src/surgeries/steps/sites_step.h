@@ -34,8 +34,8 @@ public:
         std::function<void(int)> onSiteDone;
         /// Whether the tool goes back after each site and must be picked again.
         bool isPickedAgain = false;
-        /// Then, how long from a hit until it is pointed at again, its pass included; by default the usual
-        /// wait after the pass.
+        /// Then, how long from a hit until it is pointed at again, its pass included, but never before the
+        /// pass ends (0: as soon as the tool is back); by default the usual wait after the pass.
         std::optional<float> remindAfterHit;
         /// How many hits at the start add nothing to the bar.
         int freeHits = 0;
