@@ -35,7 +35,15 @@ std::optional<std::string> Files::require(std::string_view name) const {
 }
 
 void Files::reportMissing(std::string_view name) const {
-    logDebug(std::string("Missing file: ").append(name));
+    report("Missing file: ", name);
+}
+
+void Files::reportDamaged(std::string_view name) const {
+    report("Damaged file: ", name);
+}
+
+void Files::report(std::string_view what, std::string_view name) const {
+    logDebug(std::string(what).append(name));
     if (onMissing) onMissing(name);
 }
 

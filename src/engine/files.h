@@ -23,13 +23,16 @@ public:
     std::optional<std::string> require(std::string_view name) const;
     /// The content of a required file.
     std::optional<std::string> read(std::string_view name) const;
-    /// For a required file that is there but cannot be used.
     void reportMissing(std::string_view name) const;
+    /// For a required file that is there but cannot be used: it counts as missing.
+    void reportDamaged(std::string_view name) const;
 
-    /// Told the name of each required file that is missing.
+    /// Told the name of each required file that is missing or damaged.
     std::function<void(std::string_view name)> onMissing;
 
 private:
+    void report(std::string_view what, std::string_view name) const;
+
     std::string assetFolder_;
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;

@@ -6,10 +6,13 @@
 #include FT_ADVANCES_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/files.h"
 
@@ -56,6 +59,22 @@ Glyph rasterise(FT_Face face, char32_t letter, float size, float spread) {
     return glyph;
 }
 
+/// FreeType passes over a table that runs past the end of the file, so a font cut short still opens, with no
+/// letters to draw. A whole one keeps every table that its directory lists.
+bool isWhole(FT_Face face) {
+    if (!FT_IS_SFNT(face)) return true;
+    constexpr std::string_view kCollection = "ttcf";  // whose directories are further on
+    std::array<FT_Byte, 12> header{};
+    FT_ULong length = header.size();
+    FT_ULong kept = 0;
+    if (FT_Load_Sfnt_Table(face, 0, 0, header.data(), &length) != 0 ||
+        FT_Sfnt_Table_Info(face, 0, nullptr, &kept) != 0)
+        return false;
+    if (std::equal(kCollection.begin(), kCollection.end(), header.begin())) return true;
+    const FT_ULong listed = FT_ULong{header[4]} << 8 | header[5];
+    return kept == listed;
+}
+
 std::unique_ptr<Font> openSystemFont(const std::string& name) {
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator file(kSystemFontFolder, error), end;
@@ -81,7 +100,8 @@ struct Font::Face {
 std::unique_ptr<Font> Font::open(const std::string& path) {
     auto face = std::make_unique<Face>();
     if (FT_Init_FreeType(&face->library) != 0 ||
-        FT_New_Face(face->library, path.c_str(), 0, &face->handle) != 0 || !FT_IS_SCALABLE(face->handle)) {
+        FT_New_Face(face->library, path.c_str(), 0, &face->handle) != 0 || !FT_IS_SCALABLE(face->handle) ||
+        !isWhole(face->handle)) {
         return nullptr;
     }
     return std::make_unique<Font>(std::move(face));
@@ -123,7 +143,10 @@ const Glyph& Font::glyph(char32_t letter, float size, float spread) {
 Font* FontLibrary::fromFile(const std::string& name) {
     const auto [known, isNew] = fileFonts_.try_emplace(name);
     if (isNew) {
-        if (const auto path = files_.require(name)) known->second = Font::open(*path);
+        if (const auto path = files_.require(name)) {
+            known->second = Font::open(*path);
+            if (!known->second) files_.reportDamaged(name);
+        }
     }
     return known->second.get();
 }

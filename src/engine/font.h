@@ -24,7 +24,7 @@ class Font {
 public:
     struct Face;
 
-    /// Null when the file is no scalable font.
+    /// Null when the file is no whole scalable font.
     static std::unique_ptr<Font> open(const std::string& path);
     explicit Font(std::unique_ptr<Face> face);
     ~Font();
@@ -47,7 +47,7 @@ class FontLibrary {
 public:
     explicit FontLibrary(const Files& files) : files_(files) {}
 
-    /// One of the app's font files; null when it is missing or malformed.
+    /// One of the app's font files; null when it is missing or damaged, which is reported.
     Font* fromFile(const std::string& name);
     /// The installed font with that file name less its ending, else the game's own.
     Font* fromSystem(const std::string& name);

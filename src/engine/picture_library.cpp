@@ -83,7 +83,7 @@ SpriteFrame PictureLibrary::fromFile(std::string_view name) {
             size,
             {0, 0, size.width, size.height},
             {0, 0, 1, 1},
-            renderer_->loadTexture(*path)};
+            renderer_->loadTexture(*path, nullptr)};
 }
 
 void PictureLibrary::prefetch() {

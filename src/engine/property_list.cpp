@@ -50,7 +50,7 @@ PropertyList PropertyList::load(std::string_view name) {
     const auto xml = files.read(name);
     if (!xml) return {};
     PropertyList list = parse(*xml);
-    if (list.isMissing()) files.reportMissing(name);
+    if (list.isMissing()) files.reportDamaged(name);
     return list;
 }
 

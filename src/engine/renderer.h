@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,8 +41,9 @@ public:
     virtual ~Renderer() = default;
 
     /// Starts decoding a picture file and returns at once; the first drawing waits for it. A file that
-    /// cannot be decoded draws nothing.
-    virtual std::shared_ptr<Texture> loadTexture(const std::string& path) = 0;
+    /// cannot be decoded draws nothing, and that drawing calls `onDamaged` if it is set.
+    virtual std::shared_ptr<Texture> loadTexture(const std::string& path,
+                                                 std::function<void()> onDamaged) = 0;
     /// A picture file's size in pixels; empty when it cannot be decoded.
     virtual Size measurePicture(const std::string& path) = 0;
     /// From premultiplied RGBA bytes, top row first.

@@ -27,7 +27,11 @@ Number parseOr(std::string_view text, Number fallback) {
 }  // namespace
 
 Store::Store(std::string folder) : folder_(std::move(folder)) {
-    if (!folder_.empty()) values_ = loadStoreFile(fileIn(folder_));
+    if (folder_.empty()) return;
+    if (auto values = loadStoreFile(fileIn(folder_)))
+        values_ = *std::move(values);
+    else
+        folder_.clear();  // What is in the file may be good progress, so this run's is kept in memory only.
 }
 
 Store::~Store() {

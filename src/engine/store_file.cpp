@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -72,6 +71,31 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+std::error_code readWhole(const std::string& path, std::string& content) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return lastError();
+    std::error_code error;
+    char buffer[4096];
+    for (ssize_t got = 1; got != 0 && !error;) {
+        got = ::read(file, buffer, sizeof buffer);
+        if (got > 0)
+            content.append(buffer, static_cast<std::size_t>(got));
+        else if (got < 0 && errno != EINTR)
+            error = lastError();
+    }
+    ::close(file);
+    return error;
+}
+
+/// The first free one of "<path>.damaged", "<path>.damaged.2" and so on, so that no earlier copy is lost.
+std::string nameToSetAside(const std::string& path) {
+    std::string name = path + ".damaged";
+    std::error_code unknown;
+    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(name, unknown)); ++copy)
+        name = fmt::format("{}.damaged.{}", path, copy);
+    return name;
+}
+
 std::error_code writeAndSync(const std::string& path, std::string_view content) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0) return lastError();
@@ -98,17 +122,28 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-StoreValues loadStoreFile(const std::string& path) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) return {};
-    std::ostringstream content;
-    content << std::ifstream(path, std::ios::binary).rdbuf();
-    if (auto values = decode(content.str())) return *std::move(values);
+std::optional<StoreValues> loadStoreFile(const std::string& path) {
+    constexpr std::string_view kLeftAlone =
+        "it is left as it is, and progress is not saved until the game starts again";
+    std::string content;
+    if (const std::error_code error = readWhole(path, content)) {
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return StoreValues{};
+        logWarning(fmt::format("{} cannot be read ({}); {}", path, error.message(), kLeftAlone));
+        return std::nullopt;
+    }
+    if (auto values = decode(content)) return values;
 
-    std::filesystem::rename(path, path + ".damaged", ignored);
-    logWarning(
-        fmt::format("{0} is damaged; it is set aside as {0}.damaged and the game starts afresh", path));
-    return {};
+    const std::string copy = nameToSetAside(path);
+    std::error_code error;
+    std::filesystem::rename(path, copy, error);
+    if (error) {
+        logWarning(
+            fmt::format("{} is damaged and cannot be set aside ({}); {}", path, error.message(), kLeftAlone));
+        return std::nullopt;
+    }
+    logWarning(fmt::format("{} is damaged; it is set aside as {} and the game starts afresh", path, copy));
+    return StoreValues{};
 }
 
 std::error_code saveStoreFile(const std::string& path, const StoreValues& values) {

@@ -11,33 +11,45 @@ namespace {
 class DamagedFileTest : public DrawingTest {
 protected:
     /// An empty file, noise, and the real asset cut short.
-    std::vector<std::string> damagedCopiesOf(const std::string& asset, const std::string& ending) {
+    std::vector<std::string> damagedCopiesOf(const std::string& asset, const std::string& ending,
+                                             std::size_t keptBytes = 200) {
         const std::string whole = engine_.files().read(asset).value();
         return {write("empty" + ending, ""), write("noise" + ending, std::string(4000, '\x5A')),
-                write("cut" + ending, whole.substr(0, 200))};
+                write("cut" + ending, whole.substr(0, keptBytes))};
     }
 };
 
-TEST_F(DamagedFileTest, PicturesFontsAndParticlesDrawNothing) {
+TEST_F(DamagedFileTest, PicturesFontsAndParticlesDrawNothingAndCountAsMissing) {
+    std::multiset<std::string> reported;
+    engine_.files().onMissing = [&](std::string_view name) { reported.emplace(name); };
+    std::vector<std::string> mustBeReported;
     addPlain(scene(), kBlue, {0, 0, 1136, 640});
     auto& centre = scene().add<Node>();
     centre.setPosition({568, 320});
     for (const auto& file : damagedCopiesOf("icon.png", ".png")) {
         EXPECT_EQ(engine_.pictures().find(file).size, Size{}) << file;
     }
+    PageCache pages(engine_.files(), window_.renderer());
     for (const auto& [asset, ending] :
          {std::pair{"icon.png", ".png"}, {"pictures/screen-icon-0.page", ".page"}}) {
         for (const auto& file : damagedCopiesOf(asset, ending)) {
             SpriteFrame onDamagedPage = plain(kRed, {200, 200});
-            onDamagedPage.texture = window_.renderer().loadTexture(file);
+            pages.declare(file, onDamagedPage.size);
+            onDamagedPage.texture = pages.textureOf(file);
             centre.add<Sprite>(onDamagedPage);
+            mustBeReported.push_back(file);
         }
     }
-    for (const auto& file : damagedCopiesOf("ariblk.ttf", ".ttf")) centre.add<Label>("Text", TextStyle{file});
+    // A font cut in its outlines still opens.
+    for (const auto& file : damagedCopiesOf("ariblk.ttf", ".ttf", 300000)) {
+        centre.add<Label>("Text", TextStyle{file});
+        mustBeReported.push_back(file);
+    }
     for (const auto& file : damagedCopiesOf("LaserEnd.plist", ".plist")) centre.add<ParticleSystem>(file);
     advance(0.2);
     shoot();
     EXPECT_TRUE(hullOfAllBut(kBlue).isEmpty());
+    for (const auto& file : mustBeReported) EXPECT_EQ(reported.count(file), 1U) << file;
 }
 
 TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
@@ -55,7 +67,7 @@ TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
 /// Notes which pages are loaded.
 class PageSpy : public GlRenderer {
 public:
-    std::shared_ptr<Texture> loadTexture(const std::string& path) override {
+    std::shared_ptr<Texture> loadTexture(const std::string& path, std::function<void()>) override {
         auto texture = std::make_shared<Texture>();
         loaded_[std::filesystem::path(path).stem()] = texture;
         return texture;

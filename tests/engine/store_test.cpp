@@ -1,8 +1,11 @@
 #include "engine/store.h"
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -34,10 +37,29 @@ protected:
     }
 
     template <class Function>
-    static long warningsOf(Function function) {
+    static std::string warningsOf(Function function) {
         testing::internal::CaptureStderr();
         function();
-        return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+        return testing::internal::GetCapturedStderr();
+    }
+    template <class Function>
+    static long countWarningsOf(Function function) {
+        return std::ranges::count(warningsOf(function), '\n');
+    }
+
+    static std::string contentOf(const std::string& path) {
+        std::ostringstream content;
+        content << std::ifstream(path).rdbuf();
+        return content.str();
+    }
+    /// Each entry's name and, for a file, its content.
+    static std::string listingOf(const std::string& folder) {
+        std::string listing;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            listing += entry.path().filename().string() + (entry.is_directory() ? "/\n" : ":\n");
+            if (entry.is_regular_file()) listing += contentOf(entry.path());
+        }
+        return listing;
     }
 
     TemporaryFolder folder_;
@@ -99,30 +121,59 @@ TEST_F(StoreTest, AFullDiskKeepsTheOldContentUntilThereIsRoomAgain) {
     EXPECT_EQ(savedLevel(), 2);
 }
 
-TEST_F(StoreTest, ADamagedFileIsSetAsideWithOneWarning) {
+TEST_F(StoreTest, EachDamagedFileIsSetAsideBesideTheEarlierOnesWithOneWarning) {
     saveLevel(1);
-    std::ostringstream content;
-    content << std::ifstream(file_).rdbuf();
-    const std::string good = content.str();
-    for (const std::string& damaged :
-         {std::string(), good.substr(0, good.find('\n') + 1), "level=2" + good.substr(7), good + "junk",
-          std::string(64, '\0'), std::string("%=%f")}) {
+    const std::string good = contentOf(file_);
+    const std::string damagedFiles[] = {std::string(),
+                                        good.substr(0, good.find('\n') + 1),
+                                        "level=2" + good.substr(7),
+                                        good + "junk",
+                                        std::string(64, '\0'),
+                                        std::string("%=%f")};
+    for (const std::string& damaged : damagedFiles) {
         SCOPED_TRACE(damaged);
         std::ofstream(file_) << damaged;
-        EXPECT_EQ(warningsOf([&] {
+        EXPECT_EQ(countWarningsOf([&] {
                       EXPECT_EQ(savedLevel(), 0);
                       saveLevel(5);
                   }),
                   1);
-        EXPECT_EQ(std::filesystem::file_size(file_ + ".damaged"), damaged.size());
         EXPECT_EQ(savedLevel(), 5);
+    }
+    EXPECT_EQ(contentOf(file_ + ".damaged"), damagedFiles[0]);
+    for (std::size_t copy = 2; copy <= std::size(damagedFiles); ++copy)
+        EXPECT_EQ(contentOf(fmt::format("{}.damaged.{}", file_, copy)), damagedFiles[copy - 1]) << copy;
+}
+
+TEST_F(StoreTest, AFileThatCannotBeReadOrSetAsideIsLeftAsItIsWithOneWarning) {
+    // Even root can neither read a folder as a file nor give a file a name longer than the system takes.
+    const std::string unreadable = folder_ / "unreadable";
+    std::filesystem::create_directories(unreadable + "/store.txt");
+    std::string longest = folder_ / "longest";
+    const std::size_t mostLetters = PATH_MAX - 1 - std::string_view("/store.txt").size();
+    while (mostLetters - longest.size() > 102) longest += '/' + std::string(100, 'f');
+    longest += '/' + std::string(mostLetters - longest.size() - 1, 'f');
+    std::filesystem::create_directories(longest);
+    std::ofstream(longest + "/store.txt") << "level=2\n";
+
+    for (const std::string& folder : {unreadable, longest}) {
+        const std::string before = listingOf(folder);
+        const std::string warnings = warningsOf([&] {
+            Store store(folder);
+            EXPECT_EQ(store.getInt("level"), 0);
+            save(store, 5);
+            EXPECT_EQ(store.getInt("level"), 5);
+        });
+        EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+        EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("set aside as")));
+        EXPECT_EQ(listingOf(folder), before);
     }
 }
 
 TEST_F(StoreTest, AnUnwritableFolderGivesOneWarningAndPlayGoesOn) {
     // Not even root can make a folder inside a file.
     std::ofstream(folder_ / "file") << "x";
-    EXPECT_EQ(warningsOf([&] {
+    EXPECT_EQ(countWarningsOf([&] {
                   Store store(folder_ / "file/data");
                   save(store, 1);
                   save(store, 2);

@@ -25,8 +25,9 @@ std::size_t countNodes(const Node& root) {
     return count;
 }
 
-std::shared_ptr<Texture> CountingRenderer::loadTexture(const std::string& path) {
-    return counted(renderer_.loadTexture(path));
+std::shared_ptr<Texture> CountingRenderer::loadTexture(const std::string& path,
+                                                       std::function<void()> onDamaged) {
+    return counted(renderer_.loadTexture(path, std::move(onDamaged)));
 }
 
 std::shared_ptr<Texture> CountingRenderer::makeTexture(int width, int height,

@@ -30,7 +30,7 @@ class CountingRenderer : public Renderer {
 public:
     explicit CountingRenderer(GlRenderer& renderer) : renderer_(renderer) {}
 
-    std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+    std::shared_ptr<Texture> loadTexture(const std::string& path, std::function<void()> onDamaged) override;
     Size measurePicture(const std::string& path) override { return renderer_.measurePicture(path); }
     std::shared_ptr<Texture> makeTexture(int width, int height,
                                          std::span<const std::uint8_t> pixels) override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace glovane {
 namespace {
@@ -18,9 +19,10 @@ constexpr std::size_t kDeviceBytes = std::size_t{120} << 20;
 
 }  // namespace
 
-std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path) {
+std::shared_ptr<Texture> GlRenderer::loadTexture(const std::string& path, std::function<void()> onDamaged) {
     auto texture = std::make_shared<GlTexture>(statistics_);
     texture->path = path;
+    texture->onDamaged = std::move(onDamaged);
     texture->decoding = decoders_.start(path);
     std::erase_if(pictures_, [](const auto& picture) { return picture.expired(); });
     pictures_.push_back(texture);
@@ -145,6 +147,7 @@ void GlRenderer::finishLoading(GlTexture& texture) {
     if (!texture.decoding) return;
     const Image image = decoders_.take(texture.decoding);
     texture.decoding.reset();
+    if (!image.surface() && texture.onDamaged) std::exchange(texture.onDamaged, nullptr)();
     makeRoomFor(image.pixels().size());
     texture.upload(image.width(), image.height(), image.pixels().data());
 }

@@ -8,7 +8,7 @@ namespace glovane {
 /// Draws with OpenGL ES 2, in batches. The context must be current for as long as it lives.
 class GlRenderer : public Renderer {
 public:
-    std::shared_ptr<Texture> loadTexture(const std::string& path) override;
+    std::shared_ptr<Texture> loadTexture(const std::string& path, std::function<void()> onDamaged) override;
     Size measurePicture(const std::string& path) override;
     std::shared_ptr<Texture> makeTexture(int width, int height,
                                          std::span<const std::uint8_t> pixels) override;

@@ -32,6 +32,8 @@ public:
     /// For a picture file: where it can be read again, and the number of the frame that last drew it.
     std::string path;
     long lastDrawn = 0;
+    /// Called when the file turns out to be no picture.
+    std::function<void()> onDamaged;
 
 private:
     std::size_t bytes() const;

@@ -40,14 +40,14 @@ std::string readWhole(const std::string& path) {
     return std::move(content).str();
 }
 
-// Into the surface's own pixels, which are one block of the page's size.
+// Into the surface's own pixels, which are one block of the page's size. A damaged page is the engine's to
+// report, by its name.
 Image decodePage(const std::string& path) {
     const std::string file = readWhole(path);
     if (const auto size = page_file::sizeOf(file)) {
         Image image = Image::mapped(size->width, size->height);
         if (image.surface() && page_file::decode(file, image.pixels())) return image;
     }
-    logDebug(fmt::format("Cannot decode {}: not a whole page", path));
     return {};
 }
 
