@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -227,9 +229,27 @@ int countGiven(const std::function<bool(std::size_t)>& is) {
     return count;
 }
 
+// How many of the journal's mishaps of that kind sent a line that `sends` accepts, between the mishap's name
+// and the next comment.
+int countSent(const std::string& journal, const std::string& kind,
+              const std::function<bool(std::string_view)>& sends) {
+    const std::string name = "# Mishap: " + kind + "\n";
+    int count = 0;
+    for (auto at = journal.find(name); at != std::string::npos; at = journal.find(name, at + 1)) {
+        const std::size_t from = at + name.size();
+        const std::size_t next = journal.find("\n#", from);
+        std::istringstream lines(journal.substr(from, next == std::string::npos ? next : next - from));
+        bool sent = false;
+        for (std::string line; std::getline(lines, line) && !line.starts_with('#');)
+            sent = sent || sends(line);
+        count += sent ? 1 : 0;
+    }
+    return count;
+}
+
 // Most kinds of mishap show in what the game is given. The engine drops a second finger while the first is
-// down, and a stray tap looks to the game like a second finger after a lift, so those two are known only by
-// the name that the player writes before each mishap.
+// down, and a stray tap looks to the game like a second finger after a lift, so those two are known by what
+// the player sent, as its journal has it.
 TEST(ClumsyReplay, MakesEveryKindOfMishap) {
     const Script script = wholeLevel(kSound);
     SharedText rehearsal;
@@ -257,9 +277,10 @@ TEST(ClumsyReplay, MakesEveryKindOfMishap) {
     const auto isTap = [&](std::size_t i) {
         return events[i].kind == Given::kBegan && follows(i, 1, Given::kEnded) && framesTo(i, 1) == 1;
     };
+    const std::string made = journal.text();
     // The script goes no further than from the tool's slot to the wound, and then rubs there.
     const Rect scriptsReach = Rect::around({700, 400}, {460, 260});
-    const std::pair<std::string, std::optional<int>> kinds[] = {
+    const std::pair<std::string, int> kinds[] = {
         // Down again where it went up, after a while, and with no popup answered in between.
         {"lifted finger", countGiven([&](std::size_t i) {
              return events[i].kind == Given::kEnded && follows(i, 1, Given::kBegan) && framesTo(i, 1) > 1;
@@ -269,19 +290,25 @@ TEST(ClumsyReplay, MakesEveryKindOfMishap) {
              return i > 0 && events[i - 1].kind == Given::kEnded && follows(i - 1, 1, Given::kBegan) &&
                     isTap(i) && follows(i, 2, Given::kBegan) && framesTo(i, 2) == 2 && isTap(i + 2);
          })},
-        {"stray tap", std::nullopt},
+        {"stray tap", countSent(made, "stray tap",
+                                [&](std::string_view line) {
+                                    float x = 0, y = 0;
+                                    return std::sscanf(std::string(line).c_str(), "down %f %f", &x, &y) ==
+                                               2 &&
+                                           !scriptsReach.contains({x, y});
+                                })},
         {"stray drag", countGiven([&](std::size_t i) {
              return events[i].kind == Given::kMoved && !scriptsReach.contains(events[i].point);
          })},
-        {"second finger", std::nullopt},
+        {"second finger",
+         countSent(made, "second finger", [](std::string_view line) { return line.starts_with("down2 "); })},
         {"long frame", given.longFrames},
         {"pause popup", countGiven([&](std::size_t i) { return events[i].kind == Given::kPopup; })},
         {"background", countGiven([&](std::size_t i) { return events[i].kind == Given::kBackground; })},
     };
-    const std::string made = journal.text();
     for (const auto& [kind, timesGiven] : kinds) {
         EXPECT_NE(made.find("# Mishap: " + kind + "\n"), std::string::npos) << kind << " is never made";
-        EXPECT_NE(timesGiven, 0) << kind << " never reaches the game";
+        EXPECT_NE(timesGiven, 0) << kind << " is named but never carried out";
     }
 }
 
