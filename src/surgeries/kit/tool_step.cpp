@@ -121,7 +121,7 @@ void ToolStep::touchEnded() {
         release();
         if (tool_.onLift == Tool::OnLift::SeemsToGoBack) level_.takeInHand(*this);
     } else if (tool_.reminder) {
-        level_.hints().showAfter(tool_.remindAfter.value_or(level_.traits().reminderDelay), tool_.reminder);
+        level_.hints().showAfter(reminderWait(), tool_.reminder);
     } else if (level_.traits().repeatsGuide) {
         level_.hints().showAfter(tool_.guideAgainAfter.value_or(level_.traits().reminderDelay),
                                  [this](Hints&) { showGuide(); });
@@ -131,8 +131,11 @@ void ToolStep::touchEnded() {
 void ToolStep::release(std::optional<float> wait) {
     putBack();
     level_.hints().clear();
-    level_.hints().showAfter(wait.value_or(tool_.remindAfter.value_or(level_.traits().reminderDelay)),
-                             tool_.reminder ? tool_.reminder : invitation());
+    level_.hints().showAfter(wait.value_or(reminderWait()), tool_.reminder ? tool_.reminder : invitation());
+}
+
+float ToolStep::reminderWait() const {
+    return tool_.remindAfter.value_or(level_.traits().reminderDelay);
 }
 
 void ToolStep::putBack() {

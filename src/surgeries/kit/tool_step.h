@@ -33,6 +33,8 @@ protected:
     void release(std::optional<float> wait = std::nullopt);
 
 private:
+    /// How long after a lift the tool is pointed at again: its own wait, else the level's.
+    float reminderWait() const;
     Sprite* source() const;
     /// The cursor or the part that follows the finger; null for the bare finger.
     Sprite* held() const;

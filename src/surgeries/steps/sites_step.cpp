@@ -45,19 +45,18 @@ void SitesStep::hit(int site) {
     if (options_.touchLock > 0) level_.TouchMethod(options_.touchLock);
     if (!options_.sharesWhenDone) addShareOfHit();
     notify(options_.onHit, site);
-    if (!options_.pass) return finish(site);
+    if (!options_.pass) return finish(site, 0);
     const Action pass = options_.pass(site);
-    passSeconds_ = toSeconds(pass.duration);
-    playPass(pass, [this, site] { finish(site); });
+    playPass(pass, [this, site, seconds = toSeconds(pass.duration)] { finish(site, seconds); });
 }
 
-void SitesStep::finish(int site) {
+void SitesStep::finish(int site, float passSeconds) {
     if (options_.sharesWhenDone) addShareOfHit();
     notify(options_.onSiteDone, site);
     if (hits_ == needed_) {
         complete();
     } else if (options_.isPickedAgain) {
-        release(options_.remindAfterHit ? std::optional(*options_.remindAfterHit - passSeconds_)
+        release(options_.remindAfterHit ? std::optional(*options_.remindAfterHit - passSeconds)
                                         : std::nullopt);
     } else if (options_.guidesAfterEach) {
         showGuide();

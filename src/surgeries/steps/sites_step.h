@@ -54,14 +54,14 @@ private:
     void work(const Stroke& stroke) override;
     std::optional<int> siteHitBy(const Stroke& stroke) const;
     void hit(int site);
-    void finish(int site);
+    /// After the site's pass, which took that long.
+    void finish(int site, float passSeconds);
     void addShareOfHit();
 
     Options options_;
     std::vector<bool> isHit_;
     int needed_;
     int hits_ = 0;
-    float passSeconds_ = 0;
 };
 
 }  // namespace glovane
