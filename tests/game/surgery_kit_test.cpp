@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "common/globals.h"
 #include "support/engine_test.h"
 #include "surgeries/operation.h"
@@ -14,7 +16,8 @@ protected:
     SurgeryKitTest() {
         globals = {};
         level_ = &scene().add<SurgeryScene>(LevelTraits{});
-        Layer& view = level_->addView();
+        view_ = &level_->addView();
+        Layer& view = *view_;
         panel_ = &addPanel(view, {.position = {1065, 217}}, {"KS_panelTool0_%s.png", "KS_panelTool2_%s.png"});
         parts_ = {&addSprite(view, "BTNLevel.png", {200, 100}), &addSprite(view, "BTNLevel.png", {700, 100})};
     }
@@ -42,6 +45,7 @@ protected:
     float bar() const { return level_->bar().getToolProgress(); }
 
     SurgeryScene* level_;
+    Layer* view_;
     ToolPanel* panel_;
     std::vector<MSSprite*> parts_;
     int ends_ = 0;
@@ -97,6 +101,20 @@ TEST_F(SurgeryKitTest, TheSlotOfAToolThatStaysInHandAnswersNoTap) {
     pick(0);
     EXPECT_EQ(picks, 1);
     EXPECT_EQ(level_->cursor().position(), left) << "not snatched back to the panel";
+}
+
+TEST_F(SurgeryKitTest, AWipeTowardsAPointFarOffTheWindowCostsNoMoreThanTheWindow) {
+    EraseSurface& surface = addEraseSurface(*view_);
+    level_->begin<EraseStep>({.tool = tool(0),
+                              .surface = &surface,
+                              .checkpoints = boxesAround({kWound}, square(20)),
+                              .onDone = countEnd()});
+    pick(0);
+    moveFinger(kWound);
+    const auto start = std::chrono::steady_clock::now();
+    moveFinger({2e9f, 100});  // A stamp a unit would take tens of seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(ends_, 1) << "the stretch on the window still wipes";
 }
 
 TEST_F(SurgeryKitTest, ALiftDuringAPassKeepsTheToolAndTheBar) {

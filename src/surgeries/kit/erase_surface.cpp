@@ -1,5 +1,9 @@
 #include "surgeries/kit/erase_surface.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "surgeries/kit/scenery.h"
 
 namespace glovane {
@@ -11,6 +15,25 @@ std::unique_ptr<MSSprite> spriteOf(const Brush& brush) {
     sprite->setBlend(brush.blend);
     sprite->setFlippedX(brush.flipped);
     return sprite;
+}
+
+/// The stretch of the line from `start` to `end`, in units from `start` along it, that lies in the rectangle.
+std::optional<std::pair<double, double>> stampsInside(const Rect& rect, Vec2 start, Vec2 end, double length) {
+    double from = 0;
+    double to = length;
+    const auto clip = [&](double origin, double towards, double low, double high) {
+        const double step = (towards - origin) / length;
+        if (step == 0) return origin >= low && origin <= high;
+        const double a = (low - origin) / step;
+        const double b = (high - origin) / step;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
+        return from <= to;
+    };
+    if (!clip(start.x, end.x, rect.x, rect.right()) || !clip(start.y, end.y, rect.y, rect.top())) {
+        return std::nullopt;
+    }
+    return std::pair{from, to};
 }
 
 }  // namespace
@@ -36,14 +59,25 @@ void EraseSurface::stamp(const Brush& brush, Vec2 point) {
 
 std::optional<Vec2> EraseSurface::rub(const Brush& brush, Vec2 finger, Vec2 previous) {
     const float length = distance(finger, previous);
-    if (length <= 1) return std::nullopt;
+    if (!std::isfinite(length) || length <= 1) return std::nullopt;
     const auto sprite = spriteOf(brush);
-    for (int stamp = 0; stamp < static_cast<int>(length); ++stamp) {
-        sprite->setPosition(finger + (previous - finger) * (static_cast<float>(stamp) / length) +
-                            brush.offset);
-        paint(*sprite);
+    const double lastStamp = std::floor(static_cast<double>(length)) - 1;
+    const auto stampAt = [&](double stamp) {
+        return finger + (previous - finger) * (static_cast<float>(stamp) / length) + brush.offset;
+    };
+    // A host may send a point far off the window: only the stamps that can touch the canvas are laid, so a
+    // rub costs no more than the canvas it crosses.
+    const Size size = sprite->contentSize();
+    const float reach = std::hypot(size.width, size.height) * std::abs(brush.scale) + 1;
+    const Rect canvas{-reach, -reach, contentSize().width + 2 * reach, contentSize().height + 2 * reach};
+    if (const auto crossed = stampsInside(canvas, stampAt(0), stampAt(length), length)) {
+        for (double stamp = std::max(0.0, std::ceil(crossed->first));
+             stamp <= std::min(lastStamp, std::floor(crossed->second)); ++stamp) {
+            sprite->setPosition(stampAt(stamp));
+            paint(*sprite);
+        }
     }
-    return sprite->position();
+    return stampAt(lastStamp);
 }
 
 EraseSurface& addEraseSurface(Node& view, int z) {

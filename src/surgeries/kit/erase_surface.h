@@ -26,8 +26,9 @@ public:
     /// Copies the nodes in this order, hidden ones too; they stay as hidden or shown as they were.
     void cover(const std::vector<Node*>& nodes);
     void stamp(const Brush& brush, Vec2 point);
-    /// Stamps once a unit from `finger` back towards `previous`, and returns where the last stamp landed.
-    /// A move of one unit or less stamps nothing.
+    /// Stamps once a unit from `finger` back towards `previous`, where a stamp can touch the canvas, and
+    /// returns where the last stamp landed. A move of one unit or less, or to a point that is not a number,
+    /// stamps nothing.
     std::optional<Vec2> rub(const Brush& brush, Vec2 finger, Vec2 previous);
 };
 
