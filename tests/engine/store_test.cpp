@@ -264,6 +264,15 @@ TEST_F(StoreTest, WhatIsNotAPlainStoreIsReadThroughOrLeftAsItIsWithOneTrueWarnin
          },
          0, "{root}/data/store.txt cannot be reached (Permission denied); this run's progress is not saved",
          "", "", true},
+        {"a file that cannot be read",
+         [&](const std::string& root) {
+             goodStore(root + "/data");
+             mode(root + "/data/store.txt", fs::perms::none);
+         },
+         0,
+         "{root}/data/store.txt cannot be read (Permission denied); it is left as it is, and this run's "
+         "progress is not saved",
+         "", "", true},
         {"a read-only folder with a good store",
          [&](const std::string& root) {
              goodStore(root + "/data");
