@@ -81,7 +81,7 @@ void Store::commit() {
     const std::error_code error = saveStoreFile(fileIn(folder_), values_);
     isChanged_ = static_cast<bool>(error);
     if (error && !std::exchange(hasWarned_, true))
-        logWarning(fmt::format("progress cannot be saved in {}: {}", folder_, error.message()));
+        logWarning(fmt::format("progress could not be saved in {}: {}", folder_, error.message()));
 }
 
 }  // namespace glovane

@@ -9,8 +9,8 @@ namespace glovane {
 /// The key-value store that outlives the process. An absent key reads as the fallback.
 class Store {
 public:
-    /// Kept in a file inside `folder`; with an empty folder name, or a file there that is to be left alone,
-    /// only in memory.
+    /// Kept in a file inside `folder`; with an empty folder name, or a store there that is to be left alone
+    /// or cannot be reached, only in memory.
     explicit Store(std::string folder);
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,10 +72,22 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// Not opened for reading: a folder, a named pipe, a device and so on.
+bool isPlainFile(const struct stat& info) {
+    return S_ISREG(info.st_mode);
+}
+
 std::error_code readWhole(const std::string& path, std::string& content) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe put there since the file was looked at would block until something
+    // writes.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) return lastError();
+    struct stat info {};
     std::error_code error;
+    if (::fstat(file, &info) != 0)
+        error = lastError();
+    else if (!isPlainFile(info))
+        error = std::make_error_code(std::errc::invalid_argument);
     char buffer[4096];
     for (ssize_t got = 1; got != 0 && !error;) {
         got = ::read(file, buffer, sizeof buffer);
@@ -85,6 +98,37 @@ std::error_code readWhole(const std::string& path, std::string& content) {
     }
     ::close(file);
     return error;
+}
+
+/// Follows `path` from link to link, a relative target being taken from the link's own folder, to the first
+/// name that is not a link. `info` is what is there, all zero when nothing is.
+std::error_code followLinks(std::filesystem::path& path, struct stat& info) {
+    constexpr int kMostLinks = 40;
+    for (int link = 0;; ++link) {
+        info = {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            info = {};
+            return errno == ENOENT || errno == ENOTDIR ? std::error_code{} : lastError();
+        }
+        if (!S_ISLNK(info.st_mode)) return {};
+        if (link == kMostLinks) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        std::error_code error;
+        std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) return error;
+        path = path.parent_path() / target;  // An absolute target replaces the whole path.
+    }
+}
+
+/// The link above a missing `path` that leads nowhere, if there is one: a folder on a disk that is not
+/// mounted, say. Empty when the path is simply not made yet.
+std::string danglingLinkAbove(const std::filesystem::path& path) {
+    for (auto folder = path.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) != 0) continue;
+        if (S_ISLNK(info.st_mode) && ::stat(folder.c_str(), &info) != 0) return folder.string();
+        return {};
+    }
+    return {};
 }
 
 /// The first free one of "<path>.damaged", "<path>.damaged.2" and so on, so that no earlier copy is lost.
@@ -123,40 +167,62 @@ void syncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::optional<StoreValues> loadStoreFile(const std::string& path) {
-    constexpr std::string_view kLeftAlone =
-        "it is left as it is, and progress is not saved until the game starts again";
+    constexpr std::string_view kNotSaved = "this run's progress is not saved";
+    constexpr std::string_view kLeftAlone = "it is left as it is, and this run's progress is not saved";
+    std::filesystem::path file = path;
+    struct stat info {};
+    const std::error_code unreachable = followLinks(file, info);
+    const std::string name = file == path ? path : fmt::format("{} (a link to {})", path, file.string());
+    if (unreachable) {
+        logWarning(fmt::format("{} cannot be reached ({}); {}", name, unreachable.message(), kNotSaved));
+        return std::nullopt;
+    }
+    if (info.st_mode == 0) {
+        const std::string link = file == path ? danglingLinkAbove(file) : path;
+        if (link.empty()) return StoreValues{};
+        std::error_code unknown;
+        logWarning(fmt::format("{} is a link to {}, which leads nowhere; {}", link,
+                               std::filesystem::read_symlink(link, unknown).string(), kLeftAlone));
+        return std::nullopt;
+    }
+    if (!isPlainFile(info)) {
+        logWarning(fmt::format("{} is not a file; {}", name, kLeftAlone));
+        return std::nullopt;
+    }
     std::string content;
-    if (const std::error_code error = readWhole(path, content)) {
-        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-            return StoreValues{};
-        logWarning(fmt::format("{} cannot be read ({}); {}", path, error.message(), kLeftAlone));
+    if (const std::error_code error = readWhole(file, content)) {
+        logWarning(fmt::format("{} cannot be read ({}); {}", name, error.message(), kLeftAlone));
         return std::nullopt;
     }
     if (auto values = decode(content)) return values;
 
-    const std::string copy = nameToSetAside(path);
+    const std::string copy = nameToSetAside(file);
     std::error_code error;
-    std::filesystem::rename(path, copy, error);
+    std::filesystem::rename(file, copy, error);
     if (error) {
         logWarning(
-            fmt::format("{} is damaged and cannot be set aside ({}); {}", path, error.message(), kLeftAlone));
+            fmt::format("{} is damaged and cannot be set aside ({}); {}", name, error.message(), kLeftAlone));
         return std::nullopt;
     }
-    logWarning(fmt::format("{} is damaged; it is set aside as {} and the game starts afresh", path, copy));
+    logWarning(fmt::format("{} is damaged; it is set aside as {} and the game starts afresh", name, copy));
     return StoreValues{};
 }
 
 std::error_code saveStoreFile(const std::string& path, const StoreValues& values) {
-    const auto folder = std::filesystem::path(path).parent_path();
-    const std::string draft = path + ".new";
+    std::filesystem::path file = path;
+    struct stat info {};
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error) error = writeAndSync(draft, encode(values));
-    if (!error) std::filesystem::rename(draft, path, error);
+    std::filesystem::create_directories(file.parent_path(), error);
+    // Through a link, the file that it leads to is saved, beside itself, and the link stays.
+    if (!error) error = followLinks(file, info);
+    if (error) return error;
+    const std::string draft = file.string() + ".new";
+    error = writeAndSync(draft, encode(values));
+    if (!error) std::filesystem::rename(draft, file, error);
     if (error)
         ::unlink(draft.c_str());
     else
-        syncFolder(folder);
+        syncFolder(file.parent_path());
     return error;
 }
 

@@ -10,12 +10,16 @@ namespace glovane {
 
 using StoreValues = std::map<std::string, std::string, std::less<>>;
 
-/// Empty when there is no such file. A damaged one is renamed to "<path>.damaged", or to "<path>.damaged.2"
-/// and so on if that is taken, with a warning. Null, with a warning, when the file is to be left as it is and
-/// not saved over: it is there but cannot be read, so it may well be good, or it cannot be set aside.
+/// A link is followed, through any chain of links, to the file that it leads to. Empty when there is no such
+/// file. A damaged one is renamed to "<file>.damaged", or to "<file>.damaged.2" and so on if that is taken,
+/// with a warning. Null, with a warning, when what is there is to be left as it is and not saved over: it
+/// cannot be read, so it may well be good, or it cannot be set aside, or it is not a file, or it is a link
+/// that leads nowhere (a disk that is not mounted, say). Null too, with a warning, when the path cannot be
+/// reached, so that whether a store is there is not known. Nothing is opened that could block.
 std::optional<StoreValues> loadStoreFile(const std::string& path);
 
-/// Wherever it is cut off, the file holds either its old or its new content.
+/// Wherever it is cut off, the file holds either its old or its new content. Through a link, the file that it
+/// leads to is saved, and the link stays.
 std::error_code saveStoreFile(const std::string& path, const StoreValues& values);
 
 }  // namespace glovane

@@ -2,12 +2,19 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -52,14 +59,22 @@ protected:
         content << std::ifstream(path).rdbuf();
         return content.str();
     }
-    /// Each entry's name and, for a file, its content.
-    static std::string listingOf(const std::string& folder) {
-        std::string listing;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            listing += entry.path().filename().string() + (entry.is_directory() ? "/\n" : ":\n");
-            if (entry.is_regular_file()) listing += contentOf(entry.path());
+    /// What is under `root`, by path: a link's target, a file's content, or the kind of anything else.
+    static std::map<std::string, std::string> treeOf(const std::string& root) {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> tree;
+        for (const auto& entry :
+             fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied)) {
+            std::string& what = tree[entry.path().lexically_relative(root).string()];
+            const fs::file_type type = entry.symlink_status().type();
+            if (type == fs::file_type::symlink)
+                what = "link to " + fs::read_symlink(entry.path()).string();
+            else if (type == fs::file_type::regular)
+                what = contentOf(entry.path());
+            else
+                what = type == fs::file_type::directory ? "folder" : "something else";
         }
-        return listing;
+        return tree;
     }
 
     TemporaryFolder folder_;
@@ -145,28 +160,164 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideBesideTheEarlierOnesWithOneWarning) {
         EXPECT_EQ(contentOf(fmt::format("{}.damaged.{}", file_, copy)), damagedFiles[copy - 1]) << copy;
 }
 
-TEST_F(StoreTest, AFileThatCannotBeReadOrSetAsideIsLeftAsItIsWithOneWarning) {
-    // Even root can neither read a folder as a file nor give a file a name longer than the system takes.
-    const std::string unreadable = folder_ / "unreadable";
-    std::filesystem::create_directories(unreadable + "/store.txt");
-    std::string longest = folder_ / "longest";
-    const std::size_t mostLetters = PATH_MAX - 1 - std::string_view("/store.txt").size();
-    while (mostLetters - longest.size() > 102) longest += '/' + std::string(100, 'f');
-    longest += '/' + std::string(mostLetters - longest.size() - 1, 'f');
-    std::filesystem::create_directories(longest);
-    std::ofstream(longest + "/store.txt") << "level=2\n";
+/// Lets folders' permissions hold on this thread for root too, who may otherwise enter and write any folder.
+class PermissionsHold {
+public:
+    PermissionsHold() {
+        syscall(SYS_capget, &header_, usual_);
+        __user_cap_data_struct held[2] = {usual_[0], usual_[1]};
+        held[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &header_, held);
+    }
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+    ~PermissionsHold() { syscall(SYS_capset, &header_, usual_); }
 
-    for (const std::string& folder : {unreadable, longest}) {
-        const std::string before = listingOf(folder);
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct usual_[2]{};
+};
+
+/// Ends the test, rather than letting it wait for good, if the store blocks.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) {
+        std::signal(SIGALRM, [](int) {
+            constexpr std::string_view kBlocked = "the store blocked\n";
+            std::ignore =
+                ::write(STDOUT_FILENO, kBlocked.data(), kBlocked.size());  // Stderr may be captured.
+            std::_Exit(1);
+        });
+        alarm(seconds);
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+    ~Deadline() { alarm(0); }
+};
+
+TEST_F(StoreTest, WhatIsNotAPlainStoreIsReadThroughOrLeftAsItIsWithOneTrueWarning) {
+    namespace fs = std::filesystem;
+    const auto goodStore = [](const std::string& folder) { Store(folder).setInt("level", 1); };
+    const auto mode = [](const std::string& folder, fs::perms perms) { fs::permissions(folder, perms); };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& root)> lay;  // The store's folder is root/data.
+        int levelRead;
+        const char* warning;  // {root} is the folder above.
+        const char* savedIn = "";
+        const char* setAsideAs = "";
+        bool permissionsHold = false;
+    };
+    const Case cases[] = {
+        {"a chain of links, one relative and one absolute",
+         [&](const std::string& root) {
+             goodStore(root + "/real");
+             fs::create_directories(root + "/data");
+             fs::create_directories(root + "/elsewhere");
+             fs::create_symlink("../elsewhere/link", root + "/data/store.txt");
+             fs::create_symlink(root + "/real/store.txt", root + "/elsewhere/link");
+         },
+         1, "", "real/store.txt"},
+        {"a link to a damaged store",
+         [](const std::string& root) {
+             fs::create_directories(root + "/data");
+             fs::create_directories(root + "/real");
+             std::ofstream(root + "/real/store.txt") << "level=1\n";
+             fs::create_symlink("../real/store.txt", root + "/data/store.txt");
+         },
+         0,
+         "{root}/data/store.txt (a link to {root}/data/../real/store.txt) is damaged; it is set aside as "
+         "{root}/data/../real/store.txt.damaged and the game starts afresh",
+         "real/store.txt", "real/store.txt.damaged"},
+        {"a link that leads nowhere",
+         [](const std::string& root) {
+             fs::create_directories(root + "/data");
+             fs::create_symlink("../unmounted/store.txt", root + "/data/store.txt");
+         },
+         0,
+         "{root}/data/store.txt is a link to ../unmounted/store.txt, which leads nowhere; it is left as it "
+         "is, and this run's progress is not saved"},
+        {"a folder that is a link that leads nowhere",
+         [](const std::string& root) { fs::create_symlink(root + "/unmounted", root + "/data"); }, 0,
+         "{root}/data is a link to {root}/unmounted, which leads nowhere; it is left as it is, and this "
+         "run's progress is not saved"},
+        {"a link to itself",
+         [](const std::string& root) {
+             fs::create_directories(root + "/data");
+             fs::create_symlink("store.txt", root + "/data/store.txt");
+         },
+         0,
+         "{root}/data/store.txt cannot be reached (Too many levels of symbolic links); this run's progress "
+         "is not saved"},
+        {"a named pipe",
+         [](const std::string& root) {
+             fs::create_directories(root + "/data");
+             ASSERT_EQ(mkfifo((root + "/data/store.txt").c_str(), 0600), 0);
+         },
+         0, "{root}/data/store.txt is not a file; it is left as it is, and this run's progress is not saved"},
+        {"a folder", [](const std::string& root) { fs::create_directories(root + "/data/store.txt"); }, 0,
+         "{root}/data/store.txt is not a file; it is left as it is, and this run's progress is not saved"},
+        {"a folder that cannot be entered, with no store in it",
+         [&](const std::string& root) {
+             fs::create_directories(root + "/data");
+             mode(root + "/data", fs::perms::none);
+         },
+         0, "{root}/data/store.txt cannot be reached (Permission denied); this run's progress is not saved",
+         "", "", true},
+        {"a file that cannot be read",
+         [&](const std::string& root) {
+             goodStore(root + "/data");
+             mode(root + "/data/store.txt", fs::perms::none);
+         },
+         0,
+         "{root}/data/store.txt cannot be read (Permission denied); it is left as it is, and this run's "
+         "progress is not saved",
+         "", "", true},
+        {"a read-only folder with a good store",
+         [&](const std::string& root) {
+             goodStore(root + "/data");
+             mode(root + "/data", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         1, "progress could not be saved in {root}/data: Permission denied", "", "", true},
+        {"a read-only folder with a damaged store",
+         [&](const std::string& root) {
+             fs::create_directories(root + "/data");
+             std::ofstream(root + "/data/store.txt") << "level=1\n";
+             mode(root + "/data", fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         0,
+         "{root}/data/store.txt is damaged and cannot be set aside (Permission denied); it is left as it is, "
+         "and this run's progress is not saved",
+         "", "", true},
+    };
+    std::string saved;
+    {
+        const TemporaryFolder elsewhere;
+        Store(elsewhere.path()).setInt("level", 5);
+        saved = contentOf(elsewhere / "store.txt");
+    }
+
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        const TemporaryFolder root;
+        one.lay(root.path());
+        std::map<std::string, std::string> expected = treeOf(root.path());
+        if (*one.setAsideAs) expected[one.setAsideAs] = expected[one.savedIn];
+        if (*one.savedIn) expected[one.savedIn] = saved;
+
         const std::string warnings = warningsOf([&] {
-            Store store(folder);
-            EXPECT_EQ(store.getInt("level"), 0);
+            const Deadline deadline(10);
+            std::optional<PermissionsHold> permissionsHold;
+            if (one.permissionsHold) permissionsHold.emplace();
+            Store store(root / "data");
+            EXPECT_EQ(store.getInt("level"), one.levelRead);
             save(store, 5);
             EXPECT_EQ(store.getInt("level"), 5);
         });
-        EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
-        EXPECT_THAT(warnings, testing::Not(testing::HasSubstr("set aside as")));
-        EXPECT_EQ(listingOf(folder), before);
+        const std::string warning = fmt::format(fmt::runtime(one.warning), fmt::arg("root", root.path()));
+        EXPECT_EQ(warnings, warning.empty() ? warning : fmt::format("warning: {}\n", warning));
+        if (one.permissionsHold) mode(root / "data", fs::perms::owner_all);
+        EXPECT_EQ(treeOf(root.path()), expected);
     }
 }
 
