@@ -160,6 +160,27 @@ TEST_F(StoreTest, EachDamagedFileIsSetAsideBesideTheEarlierOnesWithOneWarning) {
         EXPECT_EQ(contentOf(fmt::format("{}.damaged.{}", file_, copy)), damagedFiles[copy - 1]) << copy;
 }
 
+TEST_F(StoreTest, ADamagedFileWithNoRoomInItsNameForACopyIsLeftAsItIsWithOneWarning) {
+    // Even root cannot give a file a name longer than the system takes.
+    std::string longest = folder_ / "longest";
+    const std::size_t mostLetters = PATH_MAX - 1 - std::string_view("/store.txt").size();
+    while (mostLetters - longest.size() > 102) longest += '/' + std::string(100, 'f');
+    longest += '/' + std::string(mostLetters - longest.size() - 1, 'f');
+    std::filesystem::create_directories(longest);
+    std::ofstream(longest + "/store.txt") << "level=2\n";
+    const auto before = treeOf(longest);
+
+    const std::string warnings = warningsOf([&] {
+        Store store(longest);
+        EXPECT_EQ(store.getInt("level"), 0);
+        save(store, 5);
+        EXPECT_EQ(store.getInt("level"), 5);
+    });
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+    EXPECT_THAT(warnings, testing::HasSubstr("is damaged and cannot be set aside"));
+    EXPECT_EQ(treeOf(longest), before);
+}
+
 /// Lets folders' permissions hold on this thread for root too, who may otherwise enter and write any folder.
 class PermissionsHold {
 public:
