@@ -197,6 +197,24 @@ TEST_F(SurgeryKitTest, APartWhoseLiftWasLostStaysInHandUntilAnotherIsPicked) {
     EXPECT_EQ(parts_[0]->position(), home);
 }
 
+// As with the ankle's two implants: a tap on one while the other is still held, its lift lost under the pause
+// popup, is no pick.
+TEST_F(SurgeryKitTest, APartThatNeedsAnEmptyHandIsNotPickedWhileAnotherIsHeld) {
+    for (MSSprite* part : parts_) {
+        level_->begin<ReachStep>({.tool = {.part = part, .needsEmptyHand = true}, .hit = fingerIn(Rect{})});
+    }
+    press(parts_[0]->position());
+    level_->TouchMethod(0.1f);
+    lift();
+    advance(0.2);
+
+    const Vec2 home = parts_[1]->position();
+    press(home);
+    moveFinger(home + Vec2{9, 0});
+    EXPECT_EQ(parts_[1]->position(), home);
+    EXPECT_EQ(parts_[0]->position(), (home + Vec2{9, 0})) << "the held one goes on with the touch";
+}
+
 template <class T>
 const T& firstChildOf(const Node& parent) {
     for (const auto& child : parent.children()) {

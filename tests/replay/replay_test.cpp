@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
-#include <sstream>
+#include <ranges>
 
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -21,20 +22,23 @@ using testing::Not;
 
 class WellDone : public Layer {};
 
-/// What the toy has been given, in order: touches on the level, popups, their answers and trips to the
-/// background.
+/// What the toy has been given, in order: touches on the level, popups, their answers, trips to the
+/// background and long frames; each with how much of the journal had been written when it came.
 struct Given {
-    enum Kind { kBegan, kMoved, kEnded, kPopup, kAnswer, kBackground };
+    enum Kind { kBegan, kMoved, kEnded, kPopup, kAnswer, kBackground, kLongFrame };
     struct Event {
         Kind kind;
         Vec2 point;
         long frame;
+        std::size_t journalLength;
     };
     std::vector<Event> events;
     long frames = 0;
-    int longFrames = 0;
+    const SharedText* journal = nullptr;
 
-    void add(Kind kind, Vec2 point = {}) { events.push_back({kind, point, frames}); }
+    void add(Kind kind, Vec2 point = {}) {
+        events.push_back({kind, point, frames, journal ? journal->size() : 0});
+    }
 };
 Given given;
 
@@ -83,7 +87,7 @@ public:
                              }});
         everyFrame("count", [](float seconds) {
             ++given.frames;
-            if (seconds > 0.05f) ++given.longFrames;
+            if (seconds > 0.05f) given.add(Given::kLongFrame);
         });
     }
 
@@ -222,34 +226,67 @@ TEST(ClumsyReplay, PassesASoundLevelAndFindsEachKindOfFlaw) {
                 AllOf(HasSubstr("in an undisturbed run, found none"), Not(HasSubstr("clumsy seed"))));
 }
 
-/// Counts the events at which `is` holds, given the index of one of them.
-int countGiven(const std::function<bool(std::size_t)>& is) {
-    int count = 0;
-    for (std::size_t i = 0; i < given.events.size(); ++i) count += is(i) ? 1 : 0;
-    return count;
-}
+/// One mishap of the journal, with what the game was given from its name until the journal's next comment.
+struct Mishap {
+    std::string kind;
+    /// The lines that the player sent.
+    std::string sent;
+    /// Where the finger was last put or moved to before it.
+    Vec2 finger;
+    std::vector<Given::Event> given;
+};
 
-// How many of the journal's mishaps of that kind sent a line that `sends` accepts, between the mishap's name
-// and the next comment.
-int countSent(const std::string& journal, const std::string& kind,
-              const std::function<bool(std::string_view)>& sends) {
-    const std::string name = "# Mishap: " + kind + "\n";
-    int count = 0;
-    for (auto at = journal.find(name); at != std::string::npos; at = journal.find(name, at + 1)) {
-        const std::size_t from = at + name.size();
-        const std::size_t next = journal.find("\n#", from);
-        std::istringstream lines(journal.substr(from, next == std::string::npos ? next : next - from));
-        bool sent = false;
-        for (std::string line; std::getline(lines, line) && !line.starts_with('#');)
-            sent = sent || sends(line);
-        count += sent ? 1 : 0;
+/// Where the finger was last put or moved to in these lines of a journal.
+std::optional<Vec2> lastFingerIn(std::string_view lines) {
+    std::optional<Vec2> finger;
+    for (const auto part : std::views::split(lines, '\n')) {
+        const std::string line(part.begin(), part.end());
+        Vec2 point;
+        if ((line.starts_with("down ") || line.starts_with("move ")) &&
+            std::sscanf(line.c_str() + 5, "%f %f", &point.x, &point.y) == 2)
+            finger = point;
     }
-    return count;
+    return finger;
 }
 
-// Most kinds of mishap show in what the game is given. The engine drops a second finger while the first is
-// down, and a stray tap looks to the game like a second finger after a lift, so those two are known by what
-// the player sent, as its journal has it.
+std::vector<Mishap> mishapsIn(const std::string& journal) {
+    constexpr std::string_view kName = "# Mishap: ";
+    std::vector<Mishap> mishaps;
+    for (auto at = journal.find(kName); at != std::string::npos; at = journal.find(kName, at + 1)) {
+        const std::size_t from = journal.find('\n', at) + 1;
+        const std::size_t next = journal.find("\n#", from);
+        const std::size_t to = next == std::string::npos ? journal.size() : next + 1;
+        const auto finger = lastFingerIn(std::string_view(journal).substr(0, at));
+        if (!finger) continue;
+        Mishap mishap{.kind = journal.substr(at + kName.size(), from - 1 - at - kName.size()),
+                      .sent = journal.substr(from, to - from),
+                      .finger = *finger};
+        for (const Given::Event& event : given.events) {
+            if (event.journalLength > from && event.journalLength <= to) mishap.given.push_back(event);
+        }
+        mishaps.push_back(std::move(mishap));
+    }
+    return mishaps;
+}
+
+/// The touches of a mishap that begin or end, without the lift that comes first when the finger was down.
+std::vector<Given::Event> presses(const Mishap& mishap) {
+    std::vector<Given::Event> presses;
+    for (const Given::Event& event : mishap.given) {
+        if (event.kind != Given::kBegan && event.kind != Given::kEnded) continue;
+        if (presses.empty() && event.kind == Given::kEnded) continue;
+        presses.push_back(event);
+    }
+    return presses;
+}
+
+bool has(const Mishap& mishap, Given::Kind kind) {
+    return std::ranges::any_of(mishap.given,
+                               [kind](const Given::Event& event) { return event.kind == kind; });
+}
+
+// Each kind of mishap is known by what the game was given while the player carried it out. The engine drops a
+// second finger while the first is down, so that kind is known by what the player sent.
 TEST(ClumsyReplay, MakesEveryKindOfMishap) {
     const Script script = wholeLevel(kSound);
     SharedText rehearsal;
@@ -258,57 +295,57 @@ TEST(ClumsyReplay, MakesEveryKindOfMishap) {
         ClumsyPlayer(player, rehearsal).rehearse(script);
     }
     const Script rehearsed = parseScript(script.path, script.opening() + rehearsal.text());
-    given = {};
     SharedText journal;
+    given = {.journal = &journal};
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         Player player(kToy, script);
         ClumsyPlayer(player, journal).play(rehearsed.commands, seed);
     }
-
-    const auto& events = given.events;
-    // Whether the event `after` places on is of that kind and at the same point; and how many frames later.
-    const auto follows = [&](std::size_t i, std::size_t after, Given::Kind kind) {
-        return i + after < events.size() && events[i + after].kind == kind &&
-               events[i + after].point == events[i].point;
-    };
-    const auto framesTo = [&](std::size_t i, std::size_t after) {
-        return events[i + after].frame - events[i].frame;
-    };
-    const auto isTap = [&](std::size_t i) {
-        return events[i].kind == Given::kBegan && follows(i, 1, Given::kEnded) && framesTo(i, 1) == 1;
-    };
     const std::string made = journal.text();
+    given.journal = nullptr;
     // The script goes no further than from the tool's slot to the wound, and then rubs there.
     const Rect scriptsReach = Rect::around({700, 400}, {460, 260});
-    const std::pair<std::string, int> kinds[] = {
-        // Down again where it went up, after a while, and with no popup answered in between.
-        {"lifted finger", countGiven([&](std::size_t i) {
-             return events[i].kind == Given::kEnded && follows(i, 1, Given::kBegan) && framesTo(i, 1) > 1;
-         })},
-        // Each tap first lifts the finger, which lies where both taps go.
-        {"double tap", countGiven([&](std::size_t i) {
-             return i > 0 && events[i - 1].kind == Given::kEnded && follows(i - 1, 1, Given::kBegan) &&
-                    isTap(i) && follows(i, 2, Given::kBegan) && framesTo(i, 2) == 2 && isTap(i + 2);
-         })},
-        {"stray tap", countSent(made, "stray tap",
-                                [&](std::string_view line) {
-                                    float x = 0, y = 0;
-                                    return std::sscanf(std::string(line).c_str(), "down %f %f", &x, &y) ==
-                                               2 &&
-                                           !scriptsReach.contains({x, y});
-                                })},
-        {"stray drag", countGiven([&](std::size_t i) {
-             return events[i].kind == Given::kMoved && !scriptsReach.contains(events[i].point);
-         })},
-        {"second finger",
-         countSent(made, "second finger", [](std::string_view line) { return line.starts_with("down2 "); })},
-        {"long frame", given.longFrames},
-        {"pause popup", countGiven([&](std::size_t i) { return events[i].kind == Given::kPopup; })},
-        {"background", countGiven([&](std::size_t i) { return events[i].kind == Given::kBackground; })},
+    const auto isTap = [](const std::vector<Given::Event>& presses, std::size_t i) {
+        return i + 1 < presses.size() && presses[i].kind == Given::kBegan &&
+               presses[i + 1].kind == Given::kEnded && presses[i + 1].point == presses[i].point &&
+               presses[i + 1].frame == presses[i].frame + 1;
     };
-    for (const auto& [kind, timesGiven] : kinds) {
-        EXPECT_NE(made.find("# Mishap: " + kind + "\n"), std::string::npos) << kind << " is never made";
-        EXPECT_NE(timesGiven, 0) << kind << " is named but never carried out";
+    const std::map<std::string, std::function<bool(const Mishap&)>> carriedOut = {
+        // Up, and after a while down again at the same point.
+        {"lifted finger",
+         [](const Mishap& mishap) {
+             const auto& events = mishap.given;
+             return events.size() > 1 && events[0].kind == Given::kEnded && events[1].kind == Given::kBegan &&
+                    events[1].point == events[0].point && events[1].frame > events[0].frame + 1;
+         }},
+        {"double tap",
+         [&](const Mishap& mishap) {
+             const auto taps = presses(mishap);
+             return isTap(taps, 0) && isTap(taps, 2) && taps[2].point == taps[0].point &&
+                    distance(taps[0].point, mishap.finger) < 0.01f;
+         }},
+        {"stray tap",
+         [&](const Mishap& mishap) {
+             const auto taps = presses(mishap);
+             return isTap(taps, 0) && distance(taps[0].point, mishap.finger) > 1;
+         }},
+        {"stray drag",
+         [&](const Mishap& mishap) {
+             return std::ranges::any_of(mishap.given, [&](const Given::Event& event) {
+                 return event.kind == Given::kMoved && !scriptsReach.contains(event.point);
+             });
+         }},
+        {"second finger", [](const Mishap& mishap) { return mishap.sent.starts_with("down2 "); }},
+        {"long frame", [](const Mishap& mishap) { return has(mishap, Given::kLongFrame); }},
+        {"pause popup", [](const Mishap& mishap) { return has(mishap, Given::kPopup); }},
+        {"background", [](const Mishap& mishap) { return has(mishap, Given::kBackground); }},
+    };
+    const std::vector<Mishap> mishaps = mishapsIn(made);
+    for (const auto& [kind, isCarriedOut] : carriedOut) {
+        const auto ofKind = [&kind](const Mishap& mishap) { return mishap.kind == kind; };
+        EXPECT_TRUE(std::ranges::any_of(mishaps, ofKind)) << kind << " is never made";
+        EXPECT_TRUE(std::ranges::any_of(mishaps | std::views::filter(ofKind), isCarriedOut))
+            << kind << " is named but never carried out";
     }
 }
 

@@ -16,6 +16,7 @@ public:
 
     void addLine(std::string_view line);
     std::string text() const { return bytes_; }
+    std::size_t size() const { return length_; }
 
 private:
     char* bytes_;

@@ -47,7 +47,6 @@ struct Tool {
 
     /// Where a touch picks it; by default the box of the slot or part.
     std::optional<Area> pickArea;
-    std::function<bool()> pickableWhen;
     /// Whether it refuses to be picked while anything is held. Otherwise the held thing is put back.
     bool needsEmptyHand = false;
     OnLift onLift = OnLift::GoesBack;

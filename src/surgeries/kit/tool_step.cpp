@@ -41,7 +41,6 @@ bool ToolStep::touchBegan(Vec2 finger) {
     // A part that the cursor carries is not lying there to be picked.
     if (isInHand() && tool_.part && held() != tool_.part) return false;
     if (!(tool_.pickArea ? *tool_.pickArea : Area(*source())).meets(finger)) return false;
-    if (tool_.pickableWhen && !tool_.pickableWhen()) return false;
     pick(finger);
     return true;
 }

@@ -14,7 +14,7 @@ constexpr Rect kTrayArea{390, 0, 354, 132};
 const Points kTrayPlaces = {{683, 55}, {562, 74}, {585, 68}, {472, 86}};
 constexpr Rect kGraftSocket{545, 235, 100, 100};
 constexpr Vec2 kGraftPlace{588, 261};
-constexpr std::size_t kScrewCount = 7;
+constexpr int kScrewCount = 7;
 
 constexpr Vec2 kRadialHead{562, 371};
 constexpr Vec2 kAboveRadialHead{567, 423};
@@ -94,51 +94,49 @@ void ElbowSurgery::setGraft() {
 void ElbowSurgery::fetchPlate() {
     bones_.tray->run({delay(0.4f), moveBy(1.0f, kSink)});
     ulna_.plate->run({delay(1.4f), moveBy(0.8f, kRise)});
-    for (MSSprite* screw : ulna_.looseScrews) screw->run({delay(2.5f), moveBy(0.8f, kRise)});
-    after(3.5f, [this] { driveNextScrew(0); });
+    for (MSSprite* screw : ulna_.screws) screw->run({delay(2.5f), moveBy(0.8f, kRise)});
+    after(3.5f, [this] { driveScrews(); });
 }
 
-// The screwdriver returns to its slot after each screw, so each is a step; they fill one bar between them.
-void ElbowSurgery::driveNextScrew(float inviteAfter) {
-    const bool isFirst = ulna_.looseScrews.size() == kScrewCount;
-    const bool isLast = ulna_.looseScrews.size() == 1;
-    const float pause = isLast ? 3.0f : 2.3f;
-    Points screws;
-    for (const MSSprite* screw : ulna_.looseScrews) screws.push_back(screw->position());
+// The screwdriver goes back to its slot after each screw, and is picked again for the next.
+void ElbowSurgery::driveScrews() {
+    Slot* slot = bones_.panel->slot(0);
+    Points holes;
+    for (const MSSprite* screw : ulna_.screws) holes.push_back(screw->position());
+    const Callback lastScrewIn = whenAllDone(kScrewCount, [this] {
+        TouchMethod(3.0f);
+        hideBarAfter(0.5f);
+        after(3.0f, [this] { sawHeadOff(); });
+    });
 
     begin<SitesStep>({
-        .tool = {.slot = bones_.panel->slot(0),
+        .tool = {.slot = slot,
                  .picture = "ELB_S_ScrewDrive1.png",
                  .anchor = Vec2{0.93f, 0.93f},
-                 .grip = {0, 100},
-                 .staysAtEnd = true,
-                 .inviteAfter = inviteAfter},
+                 .grip = {0, 100}},
         .probe = tipBox({-7, 115}, pad(0.4f)),
-        .sites = spots(screws),
+        .sites = spots(holes),
         .order = SitesStep::Order::Any,
-        .needed = 1,
         .arrow = Vec2{0, 50},
-        .touchLock = pause,
+        .touchLock = 2.3f,
         .onHit =
-            [this](int index) {
-                turnScrewIn(*ulna_.looseScrews[index]);
-                ulna_.looseScrews.erase(ulna_.looseScrews.begin() + index);
+            [this, slot, holes, lastScrewIn](int screw) {
+                turnScrewIn(*ulna_.screws[screw], holes[screw]);
+                slot->showIdle();
+                levelButton().setVisible(true);
+                lastScrewIn();
             },
-        .bar = {.share = 100.f / kScrewCount,
-                .resets = isFirst,
-                .hidesAfter = isLast ? std::optional(0.5f) : std::nullopt},
-        .onDone =
-            [this, isLast, pause] {
-                if (!isLast) return driveNextScrew(pause);
-                after(pause, [this] { sawHeadOff(); });
+        .pass =
+            [slot, holes](int screw) {
+                return screwdriverRun("ELB_S_ScrewDrive%d.png", holes[screw] + Vec2{5, -12}, {1, 7}, *slot);
             },
+        .isPickedAgain = true,
+        .remindAfterHit = 2.3f,
+        .bar = {.hidesAfter = std::nullopt},
     });
 }
 
-void ElbowSurgery::turnScrewIn(MSSprite& screw) {
-    const Vec2 hole = screw.position();
-    cursor().run(
-        screwdriverRun("ELB_S_ScrewDrive%d.png", hole + Vec2{5, -12}, {1, 7}, *bones_.panel->slot(0)));
+void ElbowSurgery::turnScrewIn(MSSprite& screw, Vec2 hole) {
     screw.run({delay(0.75f), moveBy(0.5f, {1, 6}), place(hole),
                call([&screw] { screw.setTexture("ELB_S_Screw_2.png"); })});
     ToolCmpltPart(1.5f, hole);

@@ -19,12 +19,12 @@ private:
     void fetchGraft();
     void setGraft();
     void fetchPlate();
-    void driveNextScrew(float inviteAfter);
+    void driveScrews();
     void sawHeadOff();
     void drillRadius();
     void setImplant();
 
-    void turnScrewIn(MSSprite& screw);
+    void turnScrewIn(MSSprite& screw, Vec2 hole);
     void runDrill();
 
     std::optional<SkinIncision> skin_;
@@ -40,7 +40,7 @@ private:
         std::vector<MSSprite*> fragments;
         MSSprite* graft;
         MSSprite* plate;
-        std::vector<MSSprite*> looseScrews;
+        std::vector<MSSprite*> screws;
     } ulna_{};
 
     struct {

@@ -63,7 +63,7 @@ void ElbowSurgery::createSecondView() {
     ulna_.graft = &addSprite(view, "ELB_S_BoneParts_5.png", {564, -435}, {.z = 5});
     ulna_.plate = &addSprite(view, "ELB_S_SteelPlate.png", {564, -259}, {.z = 7});
     for (const Vec2 place : kScrews) {
-        ulna_.looseScrews.push_back(&addSprite(view, "ELB_S_Screw_1.png", place, {.z = 7}));
+        ulna_.screws.push_back(&addSprite(view, "ELB_S_Screw_1.png", place, {.z = 7}));
     }
 
     bones_.implantPanel = &addSprite(view, "KS_ToolPanel.png", {-630, 96}, {.z = 20, .flipped = true});
