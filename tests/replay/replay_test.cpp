@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -210,6 +211,24 @@ TEST(Replay, CountsWhatIsAliveAndFailsWhereItHasGrown) {
         play("level 10\ncount a\ntap 54 584\nwait 1\ncount b\ncount a\n"),
         HasSubstr("toy.play:6: count a: expected nothing more alive than at its first count, found nodes "
                   "from 4 to 5"));
+}
+
+TEST(Replay, PlaysAnotherScriptWhoseNameHoldsSpaces) {
+    std::string folder = testing::TempDir() + "glovane-replay-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    std::ofstream(folder + "/a b.play") << "launch\nexpect scene Knee\n";
+    for (const char* line : {"play a b.play", "play \"a b.play\""}) {
+        std::ofstream(folder + "/main.play") << "level 10\n" << line << "\n";
+        std::string outcome;
+        try {
+            outcome = runPlain(kToy, readScript(folder + "/main.play"));
+        } catch (const PlayFailure& failure) {
+            outcome = failure.what();
+        }
+        EXPECT_THAT(outcome, HasSubstr("main.play:2: expect scene Knee: expected Knee, found ToySurgery"))
+            << line;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ClumsyReplay, PassesASoundLevelAndFindsEachKindOfFlaw) {

@@ -155,9 +155,11 @@ bool addCommand(Script& script, Command command, bool hasStarted) {
 /// `play FILE` stands for that script's lines, without its start and its shots.
 void addPlayedScript(Script& script, Words words, int line) {
     const std::filesystem::path own = script.path;
-    if (words.size() != 2 || words[1] == own.filename())
+    Words rest = words.subspan(1);
+    std::string name;
+    if (!takeName(rest, name) || name == own.filename())
         throw PlayFailure("expected `play` and another script");
-    for (Command& command : readScript(own.parent_path() / words[1]).commands) {
+    for (Command& command : readScript(own.parent_path() / name).commands) {
         command.line = line;
         // Counts run from the launch, so they hold only where the script starts the game itself.
         const bool isCount = command.verb == Verb::ExpectPlayed || command.verb == Verb::ExpectCalled;
