@@ -1,9 +1,17 @@
 #include <SDL.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
 
 #include "desktop/drawing_test.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
+#include "platform/sdl/image.h"
 #include "platform/sdl/mixer_audio.h"
+#include "support/temporary_folder.h"
 
 namespace glovane {
 namespace {
@@ -62,6 +70,35 @@ TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
     }
     audio->playMusic(engine_.files().find("playarea music.mp3").value());
     EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true), 0U);
+}
+
+// Each cut runs in a thread of its own, so that one that never ends fails the test instead of stopping it.
+TEST(DamagedPngTest, ACutAnywhereFailsAtOnce) {
+    std::ostringstream content;
+    content << std::ifstream(GLOVANE_FIXTURE_DIR "/extra-chunks.png", std::ios::binary).rdbuf();
+    const std::string whole = std::move(content).str();
+    ASSERT_EQ(whole.size(), 218U) << "a picture with chunks before and after its pixels";
+    const auto folder = std::make_shared<TemporaryFolder>();
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        const std::string path = *folder / fmt::format("cut-{}.png", length);
+        std::ofstream(path, std::ios::binary) << whole.substr(0, length);
+        std::packaged_task<Image()> decoding([path, folder] {
+            Image image = decodeImage(path);
+            SDL_TLSCleanup();  // the thread's error text, which SDL keeps
+            return image;
+        });
+        auto decoded = decoding.get_future();
+        std::thread(std::move(decoding)).detach();
+        ASSERT_EQ(decoded.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+            << "still decoding the first " << length << " bytes";
+        const Image image = decoded.get();
+        if (length < whole.size()) {
+            EXPECT_EQ(image.surface(), nullptr) << "the first " << length << " bytes";
+        } else {
+            ASSERT_EQ(image.width() * image.height(), 8 * 6);
+            EXPECT_EQ(image.at(7, 5), (Colour{128, 0, 0, 128})) << "half-transparent red, premultiplied";
+        }
+    }
 }
 
 /// Notes which pages are loaded.
