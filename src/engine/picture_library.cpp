@@ -83,7 +83,10 @@ SpriteFrame PictureLibrary::fromFile(std::string_view name) {
     const auto path = files_.require(name);
     if (!path || !renderer_) return {};
     const Size size = renderer_->measurePicture(*path);
-    if (size == Size{}) return {};
+    if (size == Size{}) {
+        files_.reportDamaged(name);
+        return {};
+    }
     return {std::string(name),
             size,
             {0, 0, size.width, size.height},

@@ -29,13 +29,16 @@ protected:
 
 TEST_F(DamagedFileTest, PicturesFontsAndParticlesDrawNothingAndCountAsMissing) {
     std::multiset<std::string> reported;
-    engine_.files().onMissing = [&](std::string_view name) { reported.emplace(name); };
+    engine_.files().onMissing = [&](std::string_view name, bool isDamaged) {
+        if (isDamaged) reported.emplace(name);
+    };
     std::vector<std::string> mustBeReported;
     addPlain(scene(), kBlue, {0, 0, 1136, 640});
     auto& centre = scene().add<Node>();
     centre.setPosition({568, 320});
-    for (const auto& file : damagedCopiesOf("icon.png", ".png")) {
+    for (const auto& file : damagedCopiesOf("icon.png", "-by-name.png")) {
         EXPECT_EQ(engine_.pictures().find(file).size, Size{}) << file;
+        mustBeReported.push_back(file);
     }
     PageCache pages(engine_.files(), window_.renderer());
     for (const auto& [asset, ending] :
@@ -65,11 +68,16 @@ TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
     const auto audio = MixerAudio::open();
     ASSERT_TRUE(audio);
     for (const auto& file : damagedCopiesOf("particle.mp3", ".mp3")) {
-        EXPECT_EQ(audio->playEffect(file, false), 0U) << file;
-        audio->playMusic(file);
+        int reports = 0;
+        const auto report = [&] { ++reports; };
+        EXPECT_EQ(audio->playEffect(file, false, report), 0U) << file;
+        audio->playEffect(file, false, report);
+        audio->playMusic(file, report);
+        EXPECT_EQ(reports, 2) << file << ": an effect once, a tune each time it starts";
     }
-    audio->playMusic(engine_.files().find("playarea music.mp3").value());
-    EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true), 0U);
+    const auto isWhole = [] { ADD_FAILURE() << "a whole sound taken for damaged"; };
+    audio->playMusic(engine_.files().find("playarea music.mp3").value(), isWhole);
+    EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true, isWhole), 0U);
 }
 
 // Each cut runs in a thread of its own, so that one that never ends fails the test instead of stopping it.
