@@ -60,7 +60,11 @@ void play(const Options& options) {
     if (engine.pictures().isEmpty()) {
         throw std::runtime_error(fmt::format("the game's assets in {} are damaged", options.assetFolder));
     }
-    if (const auto icon = engine.files().find("icon.png")) window.setIcon(decodeImage(*icon));
+    if (const auto path = engine.files().find("icon.png")) {
+        const Image icon = decodeImage(*path);
+        if (!icon.surface()) engine.files().reportDamaged("icon.png");
+        window.setIcon(icon);
+    }
     if (!application.launch()) throw std::runtime_error("the game could not start");
     FrameLoop(window, engine, application).run();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,14 +13,18 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    /// Plays looping, in place of any other music.
-    virtual void playMusic(const std::string& /*path*/) {}
+    /// Plays looping, in place of any other music. A file that is there but is no sound that the device can
+    /// play calls `onDamaged`.
+    virtual void playMusic(const std::string& /*path*/, const std::function<void()>& /*onDamaged*/) {}
     virtual void stopMusic() {}
     virtual void resumeMusic() {}
     virtual void setMusicVolume(float /*volume*/) {}
 
-    /// Returns an id for stopEffect; 0 when nothing plays.
-    virtual unsigned playEffect(const std::string& /*path*/, bool /*loop*/) { return 0; }
+    /// Returns an id for stopEffect; 0 when nothing plays. A damaged file calls `onDamaged`, as for music.
+    virtual unsigned playEffect(const std::string& /*path*/, bool /*loop*/,
+                                const std::function<void()>& /*onDamaged*/) {
+        return 0;
+    }
     virtual void stopEffect(unsigned /*id*/) {}
     virtual void pauseAllEffects() {}
     virtual void resumeAllEffects() {}
@@ -27,7 +32,8 @@ public:
     virtual void setEffectsVolume(float /*volume*/) {}
 };
 
-/// Music and effects by file name; a missing file plays nothing. Volumes run from 0 to 1.
+/// Music and effects by file name; a missing or damaged file plays nothing, and is reported. Volumes run from
+/// 0 to 1.
 class Audio {
 public:
     Audio(const Files& files, AudioDevice& device) : files_(files), device_(device) {}
@@ -45,6 +51,8 @@ public:
     void setEffectsVolume(float volume) { device_.setEffectsVolume(volume); }
 
 private:
+    std::function<void()> reporterOfDamage(std::string_view name) const;
+
     const Files& files_;
     AudioDevice& device_;
 };

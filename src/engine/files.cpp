@@ -35,16 +35,16 @@ std::optional<std::string> Files::require(std::string_view name) const {
 }
 
 void Files::reportMissing(std::string_view name) const {
-    report("Missing file: ", name);
+    report(name, false);
 }
 
 void Files::reportDamaged(std::string_view name) const {
-    report("Damaged file: ", name);
+    report(name, true);
 }
 
-void Files::report(std::string_view what, std::string_view name) const {
-    logDebug(std::string(what).append(name));
-    if (onMissing) onMissing(name);
+void Files::report(std::string_view name, bool isDamaged) const {
+    logDebug(std::string(isDamaged ? "Damaged file: " : "Missing file: ").append(name));
+    if (onMissing) onMissing(name, isDamaged);
 }
 
 std::optional<std::string> Files::read(std::string_view name) const {

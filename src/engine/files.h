@@ -27,11 +27,11 @@ public:
     /// For a required file that is there but cannot be used: it counts as missing.
     void reportDamaged(std::string_view name) const;
 
-    /// Told the name of each required file that is missing or damaged.
-    std::function<void(std::string_view name)> onMissing;
+    /// Told the name of each required file that is missing, or that is there but damaged.
+    std::function<void(std::string_view name, bool isDamaged)> onMissing;
 
 private:
-    void report(std::string_view what, std::string_view name) const;
+    void report(std::string_view name, bool isDamaged) const;
 
     std::string assetFolder_;
     mutable std::mutex mutex_;

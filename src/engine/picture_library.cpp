@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/files.h"
 #include "engine/renderer.h"
@@ -19,10 +20,12 @@ std::string_view takeUpTo(char separator, std::string_view& text) {
     return taken;
 }
 
+/// Each field holds one finite number and nothing else.
 bool readNumbers(std::string_view fields, std::initializer_list<float*> numbers) {
     for (float* number : numbers) {
         const std::string_view field = takeUpTo('\t', fields);
-        if (std::from_chars(field.begin(), field.end(), *number).ec != std::errc{}) return false;
+        const auto [end, fault] = std::from_chars(field.begin(), field.end(), *number);
+        if (fault != std::errc{} || end != field.end() || !std::isfinite(*number)) return false;
     }
     return true;
 }
@@ -51,10 +54,12 @@ void PictureLibrary::readIndex() {
         entry.page = takeUpTo('\t', fields);
         if (!readNumbers(fields, {&frame.size.width, &frame.size.height, &frame.drawn.x, &frame.drawn.y,
                                   &pixels.x, &pixels.y, &pixels.width, &pixels.height, &page.width,
-                                  &page.height, &pixelsPerUnit}) ||
-            pixelsPerUnit <= 0)
+                                  &page.height, &pixelsPerUnit}))
             continue;
-        if (entry.page != kNoPage) {
+        // A picture without pixels has no page, and a page of 0 x 0.
+        const bool hasPage = entry.page != kNoPage;
+        if (pixelsPerUnit <= 0 || (hasPage && (page.width <= 0 || page.height <= 0))) continue;
+        if (hasPage) {
             frame.drawn.width = pixels.width / pixelsPerUnit;
             frame.drawn.height = pixels.height / pixelsPerUnit;
             frame.uv = {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width,
@@ -78,7 +83,10 @@ SpriteFrame PictureLibrary::fromFile(std::string_view name) {
     const auto path = files_.require(name);
     if (!path || !renderer_) return {};
     const Size size = renderer_->measurePicture(*path);
-    if (size == Size{}) return {};
+    if (size == Size{}) {
+        files_.reportDamaged(name);
+        return {};
+    }
     return {std::string(name),
             size,
             {0, 0, size.width, size.height},

@@ -1,9 +1,17 @@
 #include <SDL.h>
+#include <fmt/core.h>
+
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
 
 #include "desktop/drawing_test.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
+#include "platform/sdl/image.h"
 #include "platform/sdl/mixer_audio.h"
+#include "support/temporary_folder.h"
 
 namespace glovane {
 namespace {
@@ -21,13 +29,16 @@ protected:
 
 TEST_F(DamagedFileTest, PicturesFontsAndParticlesDrawNothingAndCountAsMissing) {
     std::multiset<std::string> reported;
-    engine_.files().onMissing = [&](std::string_view name) { reported.emplace(name); };
+    engine_.files().onMissing = [&](std::string_view name, bool isDamaged) {
+        if (isDamaged) reported.emplace(name);
+    };
     std::vector<std::string> mustBeReported;
     addPlain(scene(), kBlue, {0, 0, 1136, 640});
     auto& centre = scene().add<Node>();
     centre.setPosition({568, 320});
-    for (const auto& file : damagedCopiesOf("icon.png", ".png")) {
+    for (const auto& file : damagedCopiesOf("icon.png", "-by-name.png")) {
         EXPECT_EQ(engine_.pictures().find(file).size, Size{}) << file;
+        mustBeReported.push_back(file);
     }
     PageCache pages(engine_.files(), window_.renderer());
     for (const auto& [asset, ending] :
@@ -57,11 +68,45 @@ TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
     const auto audio = MixerAudio::open();
     ASSERT_TRUE(audio);
     for (const auto& file : damagedCopiesOf("particle.mp3", ".mp3")) {
-        EXPECT_EQ(audio->playEffect(file, false), 0U) << file;
-        audio->playMusic(file);
+        int reports = 0;
+        const auto report = [&] { ++reports; };
+        EXPECT_EQ(audio->playEffect(file, false, report), 0U) << file;
+        audio->playEffect(file, false, report);
+        audio->playMusic(file, report);
+        EXPECT_EQ(reports, 2) << file << ": an effect once, a tune each time it starts";
     }
-    audio->playMusic(engine_.files().find("playarea music.mp3").value());
-    EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true), 0U);
+    const auto isWhole = [] { ADD_FAILURE() << "a whole sound taken for damaged"; };
+    audio->playMusic(engine_.files().find("playarea music.mp3").value(), isWhole);
+    EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true, isWhole), 0U);
+}
+
+// Each cut runs in a thread of its own, so that one that never ends fails the test instead of stopping it.
+TEST(DamagedPngTest, ACutAnywhereFailsAtOnce) {
+    std::ostringstream content;
+    content << std::ifstream(GLOVANE_FIXTURE_DIR "/extra-chunks.png", std::ios::binary).rdbuf();
+    const std::string whole = std::move(content).str();
+    ASSERT_EQ(whole.size(), 218U) << "a picture with chunks before and after its pixels";
+    const auto folder = std::make_shared<TemporaryFolder>();
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        const std::string path = *folder / fmt::format("cut-{}.png", length);
+        std::ofstream(path, std::ios::binary) << whole.substr(0, length);
+        std::packaged_task<Image()> decoding([path, folder] {
+            Image image = decodeImage(path);
+            SDL_TLSCleanup();  // the thread's error text, which SDL keeps
+            return image;
+        });
+        auto decoded = decoding.get_future();
+        std::thread(std::move(decoding)).detach();
+        ASSERT_EQ(decoded.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+            << "still decoding the first " << length << " bytes";
+        const Image image = decoded.get();
+        if (length < whole.size()) {
+            EXPECT_EQ(image.surface(), nullptr) << "the first " << length << " bytes";
+        } else {
+            ASSERT_EQ(image.width() * image.height(), 8 * 6);
+            EXPECT_EQ(image.at(7, 5), (Colour{128, 0, 0, 128})) << "half-transparent red, premultiplied";
+        }
+    }
 }
 
 /// Notes which pages are loaded.

@@ -193,7 +193,9 @@ TEST_F(HelpersTest, SlotsAndAnimationsAreFoundByName) {
 
 TEST(SoundActionTest, ItsEffectStopsWithIt) {
     struct Device : AudioDevice {
-        unsigned playEffect(const std::string&, bool) override { return playing = 5; }
+        unsigned playEffect(const std::string&, bool, const std::function<void()>&) override {
+            return playing = 5;
+        }
         void stopEffect(unsigned id) override { playing -= id; }
         unsigned playing = 0;
     } device;

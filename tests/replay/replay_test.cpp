@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "replay/clumsy_player.h"
 #include "replay/runs.h"
+#include "support/temporary_folder.h"
 
 namespace glovane {
 namespace {
@@ -128,6 +129,7 @@ private:
 };
 
 class ToyGame : public Game {
+public:
     void launch() override {
         engine().setDesignSize({1136, 640});
         engine().stage().replace(std::make_unique<Scene>());
@@ -199,9 +201,23 @@ TEST(Replay, NamesTheLineAndWhatItFound) {
     for (const auto& [script, message] : cases) EXPECT_THAT(play(script), HasSubstr(message)) << script;
 }
 
-TEST(Replay, PlaysOnPastMissingFilesAndListsThemAll) {
-    EXPECT_EQ(play("level 10\nexpect hidden Typo.png\nexpect played Typo.mp3 0\n"),
-              "toy.play: missing file Typo.mp3\ntoy.play: missing file Typo.png\n");
+TEST(Replay, PlaysOnPastMissingAndDamagedFilesAndListsThemAll) {
+    struct NoisyToy : ToyGame {
+        void launch() override {
+            ToyGame::launch();
+            engine().audio().playEffect("noise.mp3");
+        }
+    };
+    TemporaryFolder folder;
+    std::ofstream(folder / "noise.mp3") << "no sound at all";
+    const GameSetup noisyToy{GLOVANE_ASSET_DIR, [&] {
+                                 engine().files().setSearchPaths({folder.path()});
+                                 return std::make_unique<NoisyToy>();
+                             }};
+    EXPECT_EQ(runPlain(noisyToy, parseScript("toy.play",
+                                             "level 10\nexpect hidden Typo.png\nexpect played Typo.mp3 0\n")),
+              "toy.play: missing file Typo.mp3\ntoy.play: missing file Typo.png\ntoy.play: damaged file "
+              "noise.mp3\n");
 }
 
 TEST(Replay, CountsWhatIsAliveAndFailsWhereItHasGrown) {

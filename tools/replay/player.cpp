@@ -36,9 +36,9 @@ Player::Player(const GameSetup& setup, const Script& script, GlRenderer* rendere
                .java = &java_,
                .randomSeed = script.seed}),
       game_(setup.makeGame()) {
-    engine_.files().onMissing = [this](std::string_view name) {
+    engine_.files().onMissing = [this](std::string_view name, bool isDamaged) {
         const std::scoped_lock lock(missingFilesMutex_);
-        missingFiles_.emplace(name);
+        missingFiles_.insert_or_assign(std::string(name), isDamaged);
     };
     game_->launch();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "engine/engine.h"
 #include "platform/headless/recording_audio.h"
@@ -33,8 +32,8 @@ public:
     Vec2 finger() const { return finger_; }
     bool isSecondFingerDown() const { return secondFinger_.has_value(); }
     bool isInBackground() const { return isInBackground_; }
-    /// The files that were asked for and do not exist.
-    const std::set<std::string>& missingFiles() const { return missingFiles_; }
+    /// The files that were asked for and do not exist, or that are there but damaged where true.
+    const std::map<std::string, bool>& missingFiles() const { return missingFiles_; }
 
     /// Called before a frame's input, and after its update.
     Callback onFrameStart = [] {};
@@ -50,7 +49,7 @@ private:
     void count(const std::string& name);
 
     const Script& script_;
-    std::set<std::string> missingFiles_;
+    std::map<std::string, bool> missingFiles_;
     std::mutex missingFilesMutex_;
     std::optional<CountingRenderer> renderer_;
     std::map<std::string, Census, std::less<>> firstCounts_;

@@ -14,7 +14,8 @@
 namespace glovane {
 namespace {
 
-/// Lists the failure that ended `play`, if any, and then every missing file that is not in `known`.
+/// Lists the failure that ended `play`, if any, and then every missing or damaged file that is not in
+/// `known`.
 void playAndReport(const Script& script, const Player& player, SharedText& problems, const Callback& play,
                    std::string_view known = {}) {
     try {
@@ -22,10 +23,16 @@ void playAndReport(const Script& script, const Player& player, SharedText& probl
     } catch (const PlayFailure& failure) {
         problems.addLine(failure.what());
     }
-    for (const std::string& file : player.missingFiles()) {
-        const std::string line = fmt::format("{}: missing file {}", script.path, file);
+    for (const auto& [file, isDamaged] : player.missingFiles()) {
+        const std::string line =
+            fmt::format("{}: {} file {}", script.path, isDamaged ? "damaged" : "missing", file);
         if (known.find(line) == std::string_view::npos) problems.addLine(line);
     }
+}
+
+bool startsWithFiles(const std::string& problems, const Script& script) {
+    return problems.starts_with(script.path + ": missing file") ||
+           problems.starts_with(script.path + ": damaged file");
 }
 
 std::string pathIn(const std::string& folder, const std::string& file) {
@@ -79,9 +86,9 @@ std::string runClumsy(const GameSetup& setup, const Script& script, SeedRange se
         Player player(setup, script);
         playAndReport(script, player, problems, [&] { ClumsyPlayer(player, rehearsal).rehearse(script); });
     });
-    // Missing files are listed last; anything before them means that there is no way through to disturb.
-    if (!rehearsalProblems.empty() && !rehearsalProblems.starts_with(script.path + ": missing file"))
-        return rehearsalProblems;
+    // Missing and damaged files are listed last; anything before them means that there is no way through to
+    // disturb.
+    if (!rehearsalProblems.empty() && !startsWithFiles(rehearsalProblems, script)) return rehearsalProblems;
     const Script rehearsed = parseScript(script.path, script.opening() + rehearsal.text());
 
     std::string report = rehearsalProblems;

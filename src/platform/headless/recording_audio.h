@@ -8,13 +8,14 @@
 
 namespace glovane {
 
-/// A sound device that makes no sound and remembers what it was asked to play, and how.
+/// A sound device that makes no sound and remembers what it was asked to play, and how. Decoding nothing, it
+/// takes a file for damaged when it does not even start as a sound file.
 class RecordingAudio : public AudioDevice {
 public:
-    void playMusic(const std::string& path) override;
+    void playMusic(const std::string& path, const std::function<void()>& onDamaged) override;
     void stopMusic() override { music_.clear(); }
     void setMusicVolume(float volume) override { musicVolume_ = volume; }
-    unsigned playEffect(const std::string& path, bool loop) override;
+    unsigned playEffect(const std::string& path, bool loop, const std::function<void()>& onDamaged) override;
     void pauseAllEffects() override { areEffectsPaused_ = true; }
     void resumeAllEffects() override { areEffectsPaused_ = false; }
     void setEffectsVolume(float volume) override { effectsVolume_ = volume; }

@@ -1,18 +1,21 @@
 #include "platform/sdl/image.h"
 
 #include <SDL_image.h>
-#include <fmt/core.h>
+#include <png.h>
 #include <sys/mman.h>
 
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include "engine/log.h"
 #include "engine/page_file.h"
 
 namespace glovane {
 namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+/// All that SDL_image looks at to take a file for a PNG.
+constexpr std::string_view kPngStart = kPngSignature.substr(0, 4);
 
 /// Left to itself SDL_image sets its decoders up on first use, which is not safe from two threads.
 void prepareDecoders() {
@@ -40,8 +43,37 @@ std::string readWhole(const std::string& path) {
     return std::move(content).str();
 }
 
-// Into the surface's own pixels, which are one block of the page's size. A damaged page is the engine's to
-// report, by its name.
+/// Whether the chunks run whole up to the closing one. libpng stops reading once it has the pixels, and would
+/// take a file cut after them for a whole one.
+bool reachesItsEnd(std::string_view file) {
+    constexpr std::size_t kFraming = 12;  // length, type, and after the data a check sum
+    for (std::size_t at = kPngSignature.size(); file.size() - at >= kFraming;) {
+        if (file.substr(at + 4, 4) == "IEND") return true;
+        const std::size_t dataBytes = png_get_uint_32(reinterpret_cast<png_const_bytep>(file.data() + at));
+        if (dataBytes > file.size() - at - kFraming) return false;
+        at += kFraming + dataBytes;
+    }
+    return false;
+}
+
+// libpng's own reader, which returns from every fault: SDL_image's spins for ever on some files cut short.
+Image decodePng(std::string_view file) {
+    if (!file.starts_with(kPngSignature) || !reachesItsEnd(file)) return {};
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return {};
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!image.surface()) {
+        png_image_free(&png);
+        return {};
+    }
+    if (!png_image_finish_read(&png, nullptr, image.pixels().data(), image.surface()->pitch, nullptr))
+        return {};
+    return image;
+}
+
+// Into the surface's own pixels, which are one block of the page's size.
 Image decodePage(const std::string& path) {
     const std::string file = readWhole(path);
     if (const auto size = page_file::sizeOf(file)) {
@@ -108,9 +140,14 @@ Colour Image::at(int x, int y) const {
 
 Image decodeImage(const std::string& path) {
     if (path.ends_with(page_file::kExtension)) return decodePage(path);
-    prepareDecoders();
-    Image image(IMG_Load(path.c_str()));
-    if (!image.surface()) logDebug(fmt::format("Cannot decode {}: {}", path, IMG_GetError()));
+    const std::string file = readWhole(path);
+    Image image;
+    if (file.starts_with(kPngStart)) {
+        image = decodePng(file);
+    } else {
+        prepareDecoders();
+        image = Image(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    }
     premultiply(image.pixels());
     return image;
 }

@@ -52,7 +52,8 @@ private:
     std::unique_ptr<SDL_Surface, Free> surface_;
 };
 
-/// Empty when the file is missing, cut short or no picture. Safe from any thread.
+/// Empty when the file is missing, cut short or no picture, which it leaves to the engine to report by the
+/// file's name. Safe from any thread.
 Image decodeImage(const std::string& path);
 
 /// Returns whether the file was written.

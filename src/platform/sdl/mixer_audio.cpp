@@ -26,9 +26,9 @@ int toMixerVolume(float volume) {
 }
 
 template <class Sound>
-std::shared_ptr<void> hold(Sound* sound, void (*free)(Sound*), const std::string& path) {
+std::shared_ptr<void> hold(Sound* sound, void (*free)(Sound*), const std::function<void()>& onDamaged) {
     if (sound) return std::shared_ptr<Sound>(sound, free);
-    logDebug(fmt::format("Cannot decode {}: {}", path, Mix_GetError()));
+    if (onDamaged) onDamaged();
     return nullptr;
 }
 
@@ -53,8 +53,8 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::playMusic(const std::string& path) {
-    music_ = hold(Mix_LoadMUS(path.c_str()), Mix_FreeMusic, path);
+void MixerAudio::playMusic(const std::string& path, const std::function<void()>& onDamaged) {
+    music_ = hold(Mix_LoadMUS(path.c_str()), Mix_FreeMusic, onDamaged);
     if (music_) Mix_FadeInMusic(static_cast<Mix_Music*>(music_.get()), kEndlessly, kMusicFadeInMs);
 }
 
@@ -66,10 +66,10 @@ void MixerAudio::setMusicVolume(float volume) {
     Mix_VolumeMusic(toMixerVolume(volume));
 }
 
-unsigned MixerAudio::playEffect(const std::string& path, bool loop) {
+unsigned MixerAudio::playEffect(const std::string& path, bool loop, const std::function<void()>& onDamaged) {
     const auto [known, isNew] = effects_.try_emplace(path);
     auto& effect = known->second;
-    if (isNew) effect = hold(Mix_LoadWAV(path.c_str()), Mix_FreeChunk, path);
+    if (isNew) effect = hold(Mix_LoadWAV(path.c_str()), Mix_FreeChunk, onDamaged);
     if (!effect) return 0;
     const int channel =
         Mix_PlayChannel(kFreeChannel, static_cast<Mix_Chunk*>(effect.get()), loop ? kEndlessly : 0);

@@ -8,19 +8,19 @@
 
 namespace glovane {
 
-/// Sound through SDL2_mixer. A file that cannot be decoded plays nothing.
+/// Sound through SDL2_mixer. A file that cannot be decoded plays nothing; an effect's is reported once.
 class MixerAudio : public AudioDevice {
 public:
     /// Null where there is no sound device.
     static std::unique_ptr<AudioDevice> open();
     ~MixerAudio() override;
 
-    void playMusic(const std::string& path) override;
+    void playMusic(const std::string& path, const std::function<void()>& onDamaged) override;
     void stopMusic() override { music_.reset(); }
     void resumeMusic() override;
     void setMusicVolume(float volume) override;
 
-    unsigned playEffect(const std::string& path, bool loop) override;
+    unsigned playEffect(const std::string& path, bool loop, const std::function<void()>& onDamaged) override;
     void stopEffect(unsigned id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
