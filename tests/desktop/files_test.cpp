@@ -2,15 +2,14 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <future>
 #include <sstream>
-#include <thread>
 
 #include "desktop/drawing_test.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
 #include "platform/sdl/image.h"
 #include "platform/sdl/mixer_audio.h"
+#include "support/deadline.h"
 #include "support/temporary_folder.h"
 
 namespace glovane {
@@ -80,26 +79,17 @@ TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
     EXPECT_NE(audio->playEffect(engine_.files().find("particle.mp3").value(), true, isWhole), 0U);
 }
 
-// Each cut runs in a thread of its own, so that one that never ends fails the test instead of stopping it.
 TEST(DamagedPngTest, ACutAnywhereFailsAtOnce) {
     std::ostringstream content;
     content << std::ifstream(GLOVANE_FIXTURE_DIR "/extra-chunks.png", std::ios::binary).rdbuf();
     const std::string whole = std::move(content).str();
     ASSERT_EQ(whole.size(), 218U) << "a picture with chunks before and after its pixels";
-    const auto folder = std::make_shared<TemporaryFolder>();
+    const TemporaryFolder folder;
     for (std::size_t length = 0; length <= whole.size(); ++length) {
-        const std::string path = *folder / fmt::format("cut-{}.png", length);
+        const std::string path = folder / fmt::format("cut-{}.png", length);
         std::ofstream(path, std::ios::binary) << whole.substr(0, length);
-        std::packaged_task<Image()> decoding([path, folder] {
-            Image image = decodeImage(path);
-            SDL_TLSCleanup();  // the thread's error text, which SDL keeps
-            return image;
-        });
-        auto decoded = decoding.get_future();
-        std::thread(std::move(decoding)).detach();
-        ASSERT_EQ(decoded.wait_for(std::chrono::seconds(20)), std::future_status::ready)
-            << "still decoding the first " << length << " bytes";
-        const Image image = decoded.get();
+        const Deadline deadline(20, fmt::format("still decoding the first {} bytes", length));
+        const Image image = decodeImage(path);
         if (length < whole.size()) {
             EXPECT_EQ(image.surface(), nullptr) << "the first " << length << " bytes";
         } else {

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "support/deadline.h"
 #include "support/temporary_folder.h"
 
 namespace glovane {
@@ -199,23 +200,6 @@ private:
     __user_cap_data_struct usual_[2]{};
 };
 
-/// Ends the test, rather than letting it wait for good, if the store blocks.
-class Deadline {
-public:
-    explicit Deadline(unsigned seconds) {
-        std::signal(SIGALRM, [](int) {
-            constexpr std::string_view kBlocked = "the store blocked\n";
-            std::ignore =
-                ::write(STDOUT_FILENO, kBlocked.data(), kBlocked.size());  // Stderr may be captured.
-            std::_Exit(1);
-        });
-        alarm(seconds);
-    }
-    Deadline(const Deadline&) = delete;
-    Deadline& operator=(const Deadline&) = delete;
-    ~Deadline() { alarm(0); }
-};
-
 TEST_F(StoreTest, WhatIsNotAPlainStoreIsReadThroughOrLeftAsItIsWithOneTrueWarning) {
     namespace fs = std::filesystem;
     const auto goodStore = [](const std::string& folder) { Store(folder).setInt("level", 1); };
@@ -327,7 +311,7 @@ TEST_F(StoreTest, WhatIsNotAPlainStoreIsReadThroughOrLeftAsItIsWithOneTrueWarnin
         if (*one.savedIn) expected[one.savedIn] = saved;
 
         const std::string warnings = warningsOf([&] {
-            const Deadline deadline(10);
+            const Deadline deadline(10, "the store blocked");
             std::optional<PermissionsHold> permissionsHold;
             if (one.permissionsHold) permissionsHold.emplace();
             Store store(root / "data");
