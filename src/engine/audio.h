@@ -51,8 +51,6 @@ public:
     void setEffectsVolume(float volume) { device_.setEffectsVolume(volume); }
 
 private:
-    std::function<void()> reporterOfDamage(std::string_view name) const;
-
     const Files& files_;
     AudioDevice& device_;
 };

@@ -42,6 +42,10 @@ void Files::reportDamaged(std::string_view name) const {
     report(name, true);
 }
 
+std::function<void()> Files::damageReporter(std::string_view name) const {
+    return [this, name = std::string(name)] { reportDamaged(name); };
+}
+
 void Files::report(std::string_view name, bool isDamaged) const {
     logDebug(std::string(isDamaged ? "Damaged file: " : "Missing file: ").append(name));
     if (onMissing) onMissing(name, isDamaged);

@@ -26,6 +26,8 @@ public:
     void reportMissing(std::string_view name) const;
     /// For a required file that is there but cannot be used: it counts as missing.
     void reportDamaged(std::string_view name) const;
+    /// Reports the file as damaged when called: for a device that finds out later, while decoding it.
+    std::function<void()> damageReporter(std::string_view name) const;
 
     /// Told the name of each required file that is missing, or that is there but damaged.
     std::function<void(std::string_view name, bool isDamaged)> onMissing;

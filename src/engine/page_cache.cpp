@@ -39,7 +39,7 @@ void PageCache::releaseUnused() {
 void PageCache::load(const std::string& file, Page& page) {
     if (page.texture) return;
     if (const auto path = files_.require(file))
-        page.texture = renderer_.loadTexture(*path, [&files = files_, file] { files.reportDamaged(file); });
+        page.texture = renderer_.loadTexture(*path, files_.damageReporter(file));
 }
 
 void PageCache::prefetch() {
