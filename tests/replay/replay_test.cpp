@@ -230,21 +230,19 @@ TEST(Replay, CountsWhatIsAliveAndFailsWhereItHasGrown) {
 }
 
 TEST(Replay, PlaysAnotherScriptWhoseNameHoldsSpaces) {
-    std::string folder = testing::TempDir() + "glovane-replay-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    std::ofstream(folder + "/a b.play") << "launch\nexpect scene Knee\n";
+    const TemporaryFolder folder;
+    std::ofstream(folder / "a b.play") << "launch\nexpect scene Knee\n";
     for (const char* line : {"play a b.play", "play \"a b.play\""}) {
-        std::ofstream(folder + "/main.play") << "level 10\n" << line << "\n";
+        std::ofstream(folder / "main.play") << "level 10\n" << line << "\n";
         std::string outcome;
         try {
-            outcome = runPlain(kToy, readScript(folder + "/main.play"));
+            outcome = runPlain(kToy, readScript(folder / "main.play"));
         } catch (const PlayFailure& failure) {
             outcome = failure.what();
         }
         EXPECT_THAT(outcome, HasSubstr("main.play:2: expect scene Knee: expected Knee, found ToySurgery"))
             << line;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ClumsyReplay, PassesASoundLevelAndFindsEachKindOfFlaw) {
@@ -385,18 +383,16 @@ TEST(ClumsyReplay, MakesEveryKindOfMishap) {
 }
 
 TEST(ClumsyReplay, WritesPlainScriptsThatRunIntoTheSameDeadEnd) {
-    std::string folder = testing::TempDir() + "glovane-replay-XXXXXX";
-    ASSERT_TRUE(mkdtemp(folder.data()));
-    runClumsy(kToy, wholeLevel(kLostTool), {1, 30}, folder);
-    EXPECT_FALSE(std::filesystem::is_empty(folder));
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    const TemporaryFolder folder;
+    runClumsy(kToy, wholeLevel(kLostTool), {1, 30}, folder.path());
+    EXPECT_FALSE(std::filesystem::is_empty(folder.path()));
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
         Script script = readScript(file.path());
         EXPECT_EQ(script.commands.back().verb, Verb::Shot);
         EXPECT_THAT(runPlain(kToy, script), HasSubstr("expected WellDone, found none"));
         script.level = 10 + kSound;
         EXPECT_THAT(runPlain(kToy, script), Not(HasSubstr("found none"))) << "once the level is mended";
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
