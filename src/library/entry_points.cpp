@@ -1,5 +1,6 @@
 // How an app drives the engine: the native methods of org.glovane.lib.OrvEngine. All are called on one
-// thread, which thereby is the engine's. While no game is running they do nothing.
+// thread, which thereby is the engine's. While no game is running, all but nativeStart and nativeSetVerbose
+// do nothing.
 
 #include <optional>
 
