@@ -19,7 +19,7 @@ int countOf(const Node& parent, std::string_view picture) {
     return count;
 }
 
-/// The buttons from the top: more than 8 white cells, fewer, exactly 8.
+/// The buttons from the bottom up: more than 8 white cells, fewer, exactly 8.
 std::size_t rightAnswerFor(int whiteCells) {
     return whiteCells == 8 ? 2 : whiteCells > 8 ? 0 : 1;
 }
