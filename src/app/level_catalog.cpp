@@ -111,7 +111,7 @@ constexpr bool isOneRowALevelInOrder() {
     }
     return true;
 }
-static_assert(isOneRowALevelInOrder(), "the table has one row a level, from 0 up");
+static_assert(isOneRowALevelInOrder(), "the table has one row for each of kLevelTitles, numbered from 0 up");
 
 }  // namespace
 

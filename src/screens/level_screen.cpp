@@ -24,6 +24,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kCellsPerPage = 12;
 constexpr int kPageCount = 4;
+static_assert(kLevelCount <= kPageCount * kCellsPerPage, "the level list has four pages of twelve cells");
 constexpr std::string_view kWalkthroughDoneKey = "IsWalkThrough";
 
 constexpr Lettering kPlateLettering{.size = 70,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/screen_fixture.h"
 #include "screens/conversation.h"
 #include "screens/level_screen.h"
@@ -26,7 +28,10 @@ TEST_F(Menus, PlayShowsAnAdAndFadesQuicklyWhenTheServiceAsksForIt) {
 TEST_F(Menus, ListOpensOnThePageOfTheLastLevelAndEveryLevelCanBePicked) {
     for (int level = 0; level < kLevelCount; ++level) {
         SCOPED_TRACE(level);
-        globals.SelectedSurgery = level / 12 * 12 + (level < 36 ? 11 - level % 12 : 37 - level);
+        // The last level picked is another one on the same page: the page's levels in reverse.
+        const int first = level / 12 * 12;
+        const int last = std::min(first + 11, kLevelCount - 1);
+        globals.SelectedSurgery = first + last - level;
         globals.isHospitalStory = false;
         open<LevelScreen>();
         EXPECT_EQ(sprite("LVL_Prev.png")->opacity(), level < 12 ? 100 : 255);
@@ -51,7 +56,7 @@ TEST_F(Menus, StartOpensTheStoryOrTheLevelByItsIndex) {
     };
     start(6);
     EXPECT_TRUE(find<Conversation>());
-    for (const int level : {7, 37, 38, -1}) {
+    for (const int level : {7, kLevelCount - 1, kLevelCount, -1}) {
         start(level);
         EXPECT_TRUE(find<PlainLevel>()) << level;
     }
