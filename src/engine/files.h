@@ -13,7 +13,10 @@ namespace glovane {
 /// safe from any thread.
 class Files {
 public:
-    explicit Files(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}
+    using MissingFileReport = std::function<void(std::string_view name, bool isDamaged)>;
+
+    explicit Files(std::string assetFolder, MissingFileReport onMissing = {})
+        : onMissing(std::move(onMissing)), assetFolder_(std::move(assetFolder)) {}
 
     void setSearchPaths(std::vector<std::string> folders);
 
@@ -30,7 +33,7 @@ public:
     std::function<void()> damageReporter(std::string_view name) const;
 
     /// Told the name of each required file that is missing, or that is there but damaged.
-    std::function<void(std::string_view name, bool isDamaged)> onMissing;
+    MissingFileReport onMissing;
 
 private:
     void report(std::string_view name, bool isDamaged) const;

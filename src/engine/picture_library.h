@@ -38,6 +38,8 @@ private:
     };
 
     void readIndex();
+    /// False for a line that cannot be drawn, which is taken for a sign of damage.
+    bool readLine(std::string_view fields);
     SpriteFrame fromFile(std::string_view name);
 
     Files& files_;
