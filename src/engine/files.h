@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     /// Reports the file as damaged when called: for a device that finds out later, while decoding it.
     std::function<void()> damageReporter(std::string_view name) const;
 
-    /// Told the name of each required file that is missing, or that is there but damaged.
+    /// Told the name of each required file that is missing, or that is there but damaged: once a run, however
+    /// often the file is asked for.
     MissingFileReport onMissing;
 
 private:
@@ -41,6 +43,7 @@ private:
     std::string assetFolder_;
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;
+    mutable std::set<std::pair<std::string, bool>> reported_;
 };
 
 }  // namespace glovane
