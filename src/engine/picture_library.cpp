@@ -50,12 +50,12 @@ void PictureLibrary::readIndex() {
     const auto index = files_.read(picture_index::kName);
     if (!index) return;
     const auto [lines, isWhole] = picture_index::linesOf(*index);
-    bool isDamaged = !isWhole;
+    isDamaged_ = !isWhole;
     for (std::string_view rest = lines; !rest.empty();) {
-        if (!readLine(takeUpTo('\n', rest))) isDamaged = true;
+        if (!readLine(takeUpTo('\n', rest))) isDamaged_ = true;
     }
-    // Each picture whose line is whole is still drawn.
-    if (isDamaged) files_.reportDamaged(picture_index::kName);
+    // Each picture whose line is whole can still be drawn.
+    if (isDamaged_) files_.reportDamaged(picture_index::kName);
 }
 
 bool PictureLibrary::readLine(std::string_view fields) {
