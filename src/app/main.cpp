@@ -57,7 +57,7 @@ void play(const Options& options) {
                    .openUrl = openInBrowser,
                    .localTime = localTimeNow,
                    .randomSeed = std::random_device{}()});
-    if (engine.pictures().isEmpty()) {
+    if (!engine.pictures().isUsable()) {
         throw std::runtime_error(fmt::format("the game's assets in {} are damaged", options.assetFolder));
     }
     if (const auto path = engine.files().find("icon.png")) {

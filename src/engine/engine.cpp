@@ -15,7 +15,7 @@ Engine& engine() {
 
 Engine::Engine(Platform platform)
     : platform_(std::move(platform)),
-      files_(platform_.assetFolder),
+      files_(platform_.assetFolder, platform_.onMissingFile),
       store_(platform_.dataFolder),
       audio_(files_, platform_.audio ? *platform_.audio : silence_),
       pictures_(files_, platform_.renderer),

@@ -47,6 +47,10 @@ std::function<void()> Files::damageReporter(std::string_view name) const {
 }
 
 void Files::report(std::string_view name, bool isDamaged) const {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!reported_.emplace(name, isDamaged).second) return;
+    }
     logDebug(std::string(isDamaged ? "Damaged file: " : "Missing file: ").append(name));
     if (onMissing) onMissing(name, isDamaged);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,10 @@ namespace glovane {
 /// safe from any thread.
 class Files {
 public:
-    explicit Files(std::string assetFolder) : assetFolder_(std::move(assetFolder)) {}
+    using MissingFileReport = std::function<void(std::string_view name, bool isDamaged)>;
+
+    explicit Files(std::string assetFolder, MissingFileReport onMissing = {})
+        : onMissing(std::move(onMissing)), assetFolder_(std::move(assetFolder)) {}
 
     void setSearchPaths(std::vector<std::string> folders);
 
@@ -29,8 +33,9 @@ public:
     /// Reports the file as damaged when called: for a device that finds out later, while decoding it.
     std::function<void()> damageReporter(std::string_view name) const;
 
-    /// Told the name of each required file that is missing, or that is there but damaged.
-    std::function<void(std::string_view name, bool isDamaged)> onMissing;
+    /// Told the name of each required file that is missing, or that is there but damaged: once a run, however
+    /// often the file is asked for.
+    MissingFileReport onMissing;
 
 private:
     void report(std::string_view name, bool isDamaged) const;
@@ -38,6 +43,7 @@ private:
     std::string assetFolder_;
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;
+    mutable std::set<std::pair<std::string, bool>> reported_;
 };
 
 }  // namespace glovane

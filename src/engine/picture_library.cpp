@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/files.h"
+#include "engine/picture_index.h"
 #include "engine/renderer.h"
 
 namespace glovane {
 namespace {
 
-constexpr std::string_view kIndex = "pictures.index";
 constexpr std::string_view kNoPage = "-";
 
 // Not streams: the index has thousands of lines, and every launch and every play-through reads it.
@@ -30,6 +30,11 @@ bool readNumbers(std::string_view fields, std::initializer_list<float*> numbers)
     return true;
 }
 
+bool fitsOnItsPage(Rect pixels, Size page) {
+    return pixels.width > 0 && pixels.height > 0 && pixels.x >= 0 && pixels.y >= 0 &&
+           pixels.x + pixels.width <= page.width && pixels.y + pixels.height <= page.height;
+}
+
 }  // namespace
 
 PictureLibrary::PictureLibrary(Files& files, Renderer* renderer) : files_(files), renderer_(renderer) {
@@ -38,36 +43,46 @@ PictureLibrary::PictureLibrary(Files& files, Renderer* renderer) : files_(files)
 }
 
 bool PictureLibrary::isIn(const std::string& folder) {
-    return Files(folder).find(kIndex).has_value();
+    return Files(folder).find(picture_index::kName).has_value();
 }
 
 void PictureLibrary::readIndex() {
-    const std::string index = files_.read("pictures.index").value_or("");
-    for (std::string_view lines = index; !lines.empty();) {
-        std::string_view fields = takeUpTo('\n', lines);
-        Entry entry;
-        SpriteFrame& frame = entry.frame;
-        Rect pixels;
-        Size page;
-        float pixelsPerUnit = 0;
-        frame.name = takeUpTo('\t', fields);
-        entry.page = takeUpTo('\t', fields);
-        if (!readNumbers(fields, {&frame.size.width, &frame.size.height, &frame.drawn.x, &frame.drawn.y,
-                                  &pixels.x, &pixels.y, &pixels.width, &pixels.height, &page.width,
-                                  &page.height, &pixelsPerUnit}))
-            continue;
-        // A picture without pixels has no page, and a page of 0 x 0.
-        const bool hasPage = entry.page != kNoPage;
-        if (pixelsPerUnit <= 0 || (hasPage && (page.width <= 0 || page.height <= 0))) continue;
-        if (hasPage) {
-            frame.drawn.width = pixels.width / pixelsPerUnit;
-            frame.drawn.height = pixels.height / pixelsPerUnit;
-            frame.uv = {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width,
-                        pixels.height / page.height};
-            if (pages_) pages_->declare(entry.page, page);
-        }
-        entries_.emplace(std::string(frame.name), std::move(entry));
+    const auto index = files_.read(picture_index::kName);
+    if (!index) return;
+    const auto [lines, isWhole] = picture_index::linesOf(*index);
+    isDamaged_ = !isWhole;
+    for (std::string_view rest = lines; !rest.empty();) {
+        if (!readLine(takeUpTo('\n', rest))) isDamaged_ = true;
     }
+    // Each picture whose line is whole can still be drawn.
+    if (isDamaged_) files_.reportDamaged(picture_index::kName);
+}
+
+bool PictureLibrary::readLine(std::string_view fields) {
+    Entry entry;
+    SpriteFrame& frame = entry.frame;
+    Rect pixels;
+    Size page;
+    float pixelsPerUnit = 0;
+    frame.name = takeUpTo('\t', fields);
+    entry.page = takeUpTo('\t', fields);
+    if (!readNumbers(fields,
+                     {&frame.size.width, &frame.size.height, &frame.drawn.x, &frame.drawn.y, &pixels.x,
+                      &pixels.y, &pixels.width, &pixels.height, &page.width, &page.height, &pixelsPerUnit}))
+        return false;
+    if (frame.size.width <= 0 || frame.size.height <= 0 || pixelsPerUnit <= 0) return false;
+    // A picture without pixels has no page, and a page of 0 x 0.
+    const bool hasPage = entry.page != kNoPage;
+    if (hasPage && !fitsOnItsPage(pixels, page)) return false;
+    if (hasPage) {
+        frame.drawn.width = pixels.width / pixelsPerUnit;
+        frame.drawn.height = pixels.height / pixelsPerUnit;
+        frame.uv = {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width,
+                    pixels.height / page.height};
+        if (pages_) pages_->declare(entry.page, page);
+    }
+    entries_.emplace(std::string(frame.name), std::move(entry));
+    return true;
 }
 
 SpriteFrame PictureLibrary::find(std::string_view name) {

@@ -19,7 +19,9 @@ public:
     /// Whether pictures have been exported to the folder.
     static bool isIn(const std::string& folder);
 
-    bool isEmpty() const { return entries_.empty(); }
+    /// Whether the index names pictures and is whole. Without that the game cannot be played: a menu whose
+    /// buttons are lost cannot even be left.
+    bool isUsable() const { return !entries_.empty() && !isDamaged_; }
     /// The exported picture of that name, else the image file of that name, else an empty frame.
     SpriteFrame find(std::string_view name);
     /// Starts loading pictures that are about to be shown, so that their first frame does not wait for them.
@@ -38,11 +40,14 @@ private:
     };
 
     void readIndex();
+    /// False for a line that cannot be drawn, which is taken for a sign of damage.
+    bool readLine(std::string_view fields);
     SpriteFrame fromFile(std::string_view name);
 
     Files& files_;
     Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> entries_;
+    bool isDamaged_ = false;
     /// Absent without a renderer.
     std::optional<PageCache> pages_;
 };

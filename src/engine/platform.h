@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace glovane {
 
@@ -33,6 +34,8 @@ struct Platform {
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::function<LocalTime()> localTime = [] { return LocalTime{}; };
     std::uint32_t randomSeed = 0;
+    /// Files::onMissing, in place before the engine reads its first file, the picture index.
+    std::function<void(std::string_view name, bool isDamaged)> onMissingFile;
 };
 
 }  // namespace glovane

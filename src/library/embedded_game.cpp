@@ -48,7 +48,7 @@ EmbeddedGame::EmbeddedGame(JNIEnv& env, const std::string& assetFolder, const st
                .randomSeed = std::random_device{}()}) {}
 
 bool EmbeddedGame::launch() {
-    if (engine_.pictures().isEmpty()) {
+    if (!engine_.pictures().isUsable()) {
         logWarning("the game's assets are missing or damaged");
         return false;
     }

@@ -140,5 +140,23 @@ TEST_F(PageCacheTest, LoadsAheadWithinItsBudgetAndFreesWhatNoSceneShows) {
     EXPECT_EQ(spy.held(), "01-skin-0 ");
 }
 
+TEST_F(PageCacheTest, SaysOnceARunThatAPageIsMissingOrDamaged) {
+    std::multiset<std::string> reported;
+    engine_.files().onMissing = [&](std::string_view name, bool isDamaged) {
+        reported.emplace(fmt::format("{} {}", isDamaged ? "damaged" : "missing", name));
+    };
+    PageSpy spy;
+    PageCache cache(engine_.files(), spy);
+    cache.declare("pictures/absent-0.page", {64, 64});
+    for (int scene = 0; scene < 3; ++scene) {
+        EXPECT_FALSE(cache.textureOf("pictures/absent-0.page"));
+        cache.prefetch();
+        cache.releaseUnused();
+        engine_.files().damageReporter("pictures/broken-0.page")();
+    }
+    EXPECT_EQ(reported, (std::multiset<std::string>{"missing pictures/absent-0.page",
+                                                    "damaged pictures/broken-0.page"}));
+}
+
 }  // namespace
 }  // namespace glovane

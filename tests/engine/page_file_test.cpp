@@ -37,15 +37,28 @@ TEST(PageFileTest, ADamagedPageHasNoSize) {
     huge[11] = 1;
     std::string empty = encode({0, 30}, {});
     std::string noise(200, '\x5a');
-    noise.replace(0, 8, "GLVPAGE1");
+    noise.replace(0, 8, "GLVPAGE2");
     for (const std::string& damaged :
          {std::string(), whole.substr(0, 10), std::string("PNG") + whole, wider, huge, empty, noise}) {
         EXPECT_FALSE(sizeOf(damaged)) << damaged.size() << " bytes";
     }
+}
 
-    std::string cut = whole.substr(0, whole.size() - 5);
+TEST(PageFileTest, EveryCutAndEveryFlippedByteIsDamage) {
+    const Size size{24, 16};
+    const std::string whole = encode(size, gradient(size));
     std::vector<std::uint8_t> pixels(size.bytes());
-    EXPECT_FALSE(sizeOf(cut) && decode(cut, pixels)) << "a page cut short";
+    const auto decodes = [&](const std::string& file) { return sizeOf(file) && decode(file, pixels); };
+    ASSERT_TRUE(decodes(whole));
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE(decodes(whole.substr(0, length))) << "the first " << length << " bytes";
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xff}) {
+            std::string damaged = whole;
+            damaged[at] = static_cast<char>(damaged[at] ^ flip);
+            EXPECT_FALSE(decodes(damaged)) << "byte " << at << " ^ " << int(flip);
+        }
+    }
 }
 
 }  // namespace

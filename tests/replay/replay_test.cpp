@@ -220,6 +220,19 @@ TEST(Replay, PlaysOnPastMissingAndDamagedFilesAndListsThemAll) {
               "noise.mp3\n");
 }
 
+TEST(Replay, NamesADamagedPictureIndexThatItReadsAtOnce) {
+    std::ifstream whole(GLOVANE_ASSET_DIR "/pictures.index");
+    const std::string firstLine = [&] {
+        std::string line;
+        std::getline(whole, line);
+        return line + '\n';
+    }();
+    TemporaryFolder folder;
+    std::ofstream(folder / "pictures.index") << firstLine;
+    EXPECT_THAT(runPlain({folder.path(), kToy.makeGame}, parseScript("toy.play", "level 10\n")),
+                HasSubstr("toy.play: damaged file pictures.index\n"));
+}
+
 TEST(Replay, CountsWhatIsAliveAndFailsWhereItHasGrown) {
     EXPECT_EQ(play("level 10\ncount a\ntap 54 584\nwait 1\ncount b\ntap 701 238\nwait 1\ncount a\n"), "")
         << "a popup that comes and goes";

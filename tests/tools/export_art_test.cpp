@@ -5,7 +5,9 @@
 #include <array>
 #include <fstream>
 #include <random>
+#include <sstream>
 
+#include "engine/picture_index.h"
 #include "export_art/exporter.h"
 #include "export_art/image.h"
 #include "export_art/packing.h"
@@ -92,6 +94,13 @@ TEST_F(ExportArt, TrimsEachPictureAloneAndKeepsItsPlaceInTheFrame) {
     EXPECT_EQ(cover.at(-1, -1), (Rgba{0, 0, 255, 255})) << "an edge cut by the frame stays solid";
     EXPECT_EQ(exported("blank.png").page, "-");
     EXPECT_EQ(exported("blank.png").width, 30);
+
+    std::ostringstream read;
+    read << std::ifstream(assets_ / "pictures.index").rdbuf();
+    const std::string index = std::move(read).str();
+    const auto [lines, isWhole] = picture_index::linesOf(index);
+    EXPECT_TRUE(isWhole) << "the index ends in the line that shows it whole";
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 3);
 }
 
 TEST_F(ExportArt, DrawsFarOutsideTheWindowWithWhatItsGroupsPassDown) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/page_file.h"
+#include "engine/picture_index.h"
 #include "export_art/packing.h"
 #include "export_art/parallel.h"
 #include "export_art/render.h"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when a change to the exporter alters what it makes of the same sheet.
-constexpr int kExportVersion = 2;
+constexpr int kExportVersion = 3;
 
 std::string readFile(const fs::path& file) {
     std::ostringstream text;
@@ -194,9 +195,10 @@ ExportReport exportArt(const fs::path& artDir, const fs::path& assetDir, unsigne
     parallelFor(sheets.size(), jobs, [&](std::size_t i) { sheets[i]->load(); });
     drawChanged(sheets, jobs);
 
-    std::string index;
-    for (const auto& sheet : sheets) index += sheet->indexLines();
-    const fs::path indexFile = assetDir / "pictures.index";
+    std::string lines;
+    for (const auto& sheet : sheets) lines += sheet->indexLines();
+    const std::string index = picture_index::sealed(lines);
+    const fs::path indexFile = assetDir / picture_index::kName;
     if (!fs::exists(indexFile) || readFile(indexFile) != index) replaceFile(indexFile, index);
 
     ExportReport report = summarise(sheets);

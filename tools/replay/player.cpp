@@ -34,12 +34,14 @@ Player::Player(const GameSetup& setup, const Script& script, GlRenderer* rendere
                .renderer = renderer_ ? &*renderer_ : nullptr,
                .audio = &audio_,
                .java = &java_,
-               .randomSeed = script.seed}),
+               .randomSeed = script.seed,
+               // Before the engine reads its first file.
+               .onMissingFile =
+                   [this](std::string_view name, bool isDamaged) {
+                       const std::scoped_lock lock(missingFilesMutex_);
+                       missingFiles_.insert_or_assign(std::string(name), isDamaged);
+                   }}),
       game_(setup.makeGame()) {
-    engine_.files().onMissing = [this](std::string_view name, bool isDamaged) {
-        const std::scoped_lock lock(missingFilesMutex_);
-        missingFiles_.insert_or_assign(std::string(name), isDamaged);
-    };
     game_->launch();
 }
 
