@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/globals.h"
 #include "embedded_game.h"
 #include "engine/log.h"
 #include "platform/jni/engine_link.h"
@@ -39,6 +40,9 @@ ENTRY_POINT(void, nativeSetVerbose)(JNIEnv*, jclass, jboolean verbose) {
 
 ENTRY_POINT(jboolean, nativeStart)
 (JNIEnv* env, jclass, jstring assetFolder, jstring dataFolder, jint width, jint height) {
+    // The running game ends first, and takes up what the app sent it before it goes.
+    game().reset();
+    startNewGame();
     game().emplace(*env, toText(*env, assetFolder), toText(*env, dataFolder));
     game()->resize(width, height);
     if (!game()->launch()) game().reset();

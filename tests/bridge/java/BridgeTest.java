@@ -175,6 +175,42 @@ public class BridgeTest {
             expect(true, valuesAfter(() -> ScaleMyView(huge)).contains("scale=2147483648,"));
     }
 
+    static void aNewStartIsAFreshGame() {
+        String fresh = "level=0 story=true end=false music=1 effects=1 fromMain=true firstTime=false played=0";
+        start();
+        expect(fresh, Probe.gameValues());
+        fromAnotherThread(() -> {
+            isMoreAppShowFromService(true);
+            getMorePath("more.png");
+            SignInSuccessfully();
+        });
+        // Both sounds off, a second on the menu, then the level list: past the guide's knee to the heart.
+        play(1.5);
+        tap(537, 172);
+        play(0.6);
+        tap(537, 227);
+        play(1.5);
+        tap(347, 207);
+        play(3);
+        tap(74, 76);
+        play(1);
+        tap(264, 221);
+        play(3);
+        tap(216, 76);
+        play(1);
+        expect("level=1 story=true end=false music=0 effects=0 fromMain=false firstTime=true played=0",
+                Probe.gameValues());
+        String sent = Probe.sentValues();
+        Calls.take();
+
+        // What the app has told the game stays, and the game begins again: its first menu shows no promotion.
+        start();
+        expect(fresh, Probe.gameValues());
+        expect(sent, Probe.sentValues());
+        play(3);
+        expect("hideMore mainScreenFalse hideMore", Calls.take());
+    }
+
     static void callsReachTheApp() {
         start();
         Calls.take();
