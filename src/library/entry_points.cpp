@@ -3,6 +3,7 @@
 // do nothing.
 
 #include <optional>
+#include <string>
 
 #include "common/globals.h"
 #include "embedded_game.h"
@@ -43,7 +44,13 @@ ENTRY_POINT(jboolean, nativeStart)
     // The running game ends first, and takes up what the app sent it before it goes.
     game().reset();
     startNewGame();
-    game().emplace(*env, toText(*env, assetFolder), toText(*env, dataFolder));
+    const std::string assets = toText(*env, assetFolder);
+    if (assets.empty()) {
+        // Not the working folder, which an app does not choose.
+        logWarning("no asset folder was given");
+        return JNI_FALSE;
+    }
+    game().emplace(*env, assets, toText(*env, dataFolder));
     game()->resize(width, height);
     if (!game()->launch()) game().reset();
     return game() ? JNI_TRUE : JNI_FALSE;

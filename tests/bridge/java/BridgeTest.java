@@ -145,6 +145,16 @@ public class BridgeTest {
         expect(false, Files.readAllLines(store).contains("isLevelUnlocked_9=true"));
     }
 
+    static void nothingIsTakenFromTheWorkingFolder() {
+        expect(false, isSoundFIleExist("particle.mp3"));
+        expect(true, isSoundFIleExist(Path.of("particle.mp3").toAbsolutePath().toString()));
+        expect(false, nativeStart(null, scratch.toString(), 568, 320));
+        expect(false, nativeStart("", scratch.toString(), 568, 320));
+        expect(false, nativeFrame(0.1f));
+        start();
+        expect(true, isSoundFIleExist("particle.mp3"));
+    }
+
     static void valuesReachTheGame() {
         start();
         expect("ad=true more=true path=é🩺.png closed=true signedIn=true scale=5,true images=[a,][b] "
