@@ -30,7 +30,7 @@ struct JavaSideValues {
 };
 
 /// The state that outlives a scene. Only the engine's thread touches it: what the Java side sends is posted
-/// there. Each game starts with its own values at their first ones (startNewGame).
+/// there. A host that starts another game in the same process calls startNewGame first.
 struct Globals : JavaSideValues {
     /// The level chosen in the level list, 0-37.
     int SelectedSurgery = 0;
@@ -54,8 +54,7 @@ struct Globals : JavaSideValues {
 
 extern Globals globals;
 
-/// For a host that starts a game after another in the same process: the game's own values start again, and
-/// what the Java side has sent stays.
+/// The game's own values start again, and what the Java side has sent stays.
 void startNewGame();
 
 }  // namespace glovane
