@@ -213,10 +213,12 @@ public class BridgeTest {
         String sent = Probe.sentValues();
         Calls.take();
 
-        // What the app has told the game stays, and the game begins again: its first menu shows no promotion.
+        // What the app has told the game stays, even what the last game had no frame left to take up, and the game
+        // begins again: its first menu shows no promotion.
+        fromAnotherThread(() -> FullAdClosedCallback(true));
         start();
         expect(fresh, Probe.gameValues());
-        expect(sent, Probe.sentValues());
+        expect(sent.replace("closed=false", "closed=true"), Probe.sentValues());
         play(3);
         expect("hideMore mainScreenFalse hideMore", Calls.take());
     }
