@@ -19,12 +19,12 @@ namespace glovane {
 namespace {
 
 template <class Value>
-void send(Value Globals::*global, Value value) {
+void send(Value JavaSideValues::*global, Value value) {
     engineLink().post([global, value = std::move(value)] { globals.*global = value; });
 }
 
 template <class Item>
-void sendList(std::vector<Item> Globals::*global, std::vector<Item> items, std::string_view logName) {
+void sendList(std::vector<Item> JavaSideValues::*global, std::vector<Item> items, std::string_view logName) {
     for (const Item& item : items) logDebug(fmt::format("{} : {}", logName, item));
     send(global, std::move(items));
 }
@@ -54,16 +54,16 @@ long long leadingInteger(const std::string& text) {
     extern "C" JNIEXPORT Result JNICALL Java_com_quillmere_glovane_jni_AndroidJNI_##name
 
 BRIDGE_FUNCTION(void, isshowFullAdAtLevelScreenFromService)(JNIEnv*, jclass, jboolean flag) {
-    send(&Globals::isshowFullAdAtLevelScreenFromService, flag != JNI_FALSE);
+    send(&JavaSideValues::isshowFullAdAtLevelScreenFromService, flag != JNI_FALSE);
 }
 
 BRIDGE_FUNCTION(void, isMoreAppShowFromService)(JNIEnv*, jclass, jboolean flag) {
-    send(&Globals::isMoreAppShowFromService, flag != JNI_FALSE);
+    send(&JavaSideValues::isMoreAppShowFromService, flag != JNI_FALSE);
 }
 
 BRIDGE_FUNCTION(void, getMorePath)(JNIEnv* env, jclass, jstring javaPath) {
     const std::string path = toText(*env, javaPath);
-    send(&Globals::MoreAppPath, path);
+    send(&JavaSideValues::MoreAppPath, path);
     logDebug(fmt::format("MoreAppBTNImgPath : {}", path));
     logDebug("img Path 1");
 }
@@ -97,42 +97,42 @@ BRIDGE_FUNCTION(void, InternetFalseCallback)(JNIEnv*, jclass) {
 }
 
 BRIDGE_FUNCTION(void, FullAdClosedCallback)(JNIEnv*, jclass, jboolean flag) {
-    send(&Globals::FullAdClosed, flag != JNI_FALSE);
+    send(&JavaSideValues::FullAdClosed, flag != JNI_FALSE);
 }
 
 BRIDGE_FUNCTION(void, FullAdOpenedCallback)(JNIEnv*, jclass) {}
 
 BRIDGE_FUNCTION(void, getMoreAppImgPath)(JNIEnv* env, jclass, jobjectArray paths, jobjectArray addresses) {
     logDebug("img Path");
-    sendList(&Globals::MoreAppImgPath, toTexts(*env, paths), "MoreAppImgPath");
+    sendList(&JavaSideValues::MoreAppImgPath, toTexts(*env, paths), "MoreAppImgPath");
     logDebug("img Path 1");
-    sendList(&Globals::MoreAppImgUrl, toTexts(*env, addresses), "MoreAppImgPath");
+    sendList(&JavaSideValues::MoreAppImgUrl, toTexts(*env, addresses), "MoreAppImgPath");
     logDebug("img Path over");
 }
 
 BRIDGE_FUNCTION(void, getMoreAppBtnImgPath)(JNIEnv* env, jclass, jobjectArray paths, jobjectArray addresses) {
     logDebug("img Path");
-    sendList(&Globals::MoreAppBTNImgPath, toTexts(*env, paths), "MoreAppBTNImgPath");
+    sendList(&JavaSideValues::MoreAppBTNImgPath, toTexts(*env, paths), "MoreAppBTNImgPath");
     logDebug("img Path 1");
-    sendList(&Globals::MoreAppBTNImgUrl, toTexts(*env, addresses), "MoreAppBTNImgUrl");
+    sendList(&JavaSideValues::MoreAppBTNImgUrl, toTexts(*env, addresses), "MoreAppBTNImgUrl");
     logDebug("img Path 2");
     logDebug("img Path over");
 }
 
 BRIDGE_FUNCTION(void, getMoreAppExtras)(JNIEnv* env, jclass, jintArray extras) {
     logDebug("img Path");
-    sendList(&Globals::MoreAppExtras, toInts(*env, extras), "MoreAppExtras");
+    sendList(&JavaSideValues::MoreAppExtras, toInts(*env, extras), "MoreAppExtras");
     engineLink().post(takeRatesFromExtras);
     logDebug("img Path 2");
     logDebug("img Path over");
 }
 
 BRIDGE_FUNCTION(void, SignInSuccessfully)(JNIEnv*, jclass) {
-    send(&Globals::isSignIn, true);
+    send(&JavaSideValues::isSignIn, true);
 }
 
 BRIDGE_FUNCTION(void, SignOutSuccessfully)(JNIEnv*, jclass) {
-    send(&Globals::isSignIn, false);
+    send(&JavaSideValues::isSignIn, false);
 }
 
 BRIDGE_FUNCTION(void, ScaleMyView)(JNIEnv* env, jclass, jstring number) {

@@ -4,4 +4,10 @@ namespace glovane {
 
 Globals globals;
 
+void startNewGame() {
+    const JavaSideValues sent = globals;
+    globals = {};
+    static_cast<JavaSideValues&>(globals) = sent;
+}
+
 }  // namespace glovane

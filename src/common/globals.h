@@ -7,9 +7,31 @@
 
 namespace glovane {
 
+/// What the Java side has sent. It tells of the app rather than of a game, so it outlasts one.
+struct JavaSideValues {
+    // For the screens.
+    bool isshowFullAdAtLevelScreenFromService = false;
+    bool isMoreAppShowFromService = false;
+    std::string MoreAppPath;
+
+    // Only kept.
+    float ScalePixels = 100;
+    bool IsScaleWithAnimation = false;
+    std::vector<std::string> MoreAppImgPath;
+    std::vector<std::string> MoreAppImgUrl;
+    std::vector<std::string> MoreAppBTNImgPath;
+    std::vector<std::string> MoreAppBTNImgUrl;
+    std::vector<int> MoreAppExtras;
+    int MoreInterstitialDisplayRate = 3;
+    int MoreInterstitialRefreshRate = 3;
+    int MoreBTNRefreshRate = 3;
+    bool FullAdClosed = false;
+    bool isSignIn = false;
+};
+
 /// The state that outlives a scene. Only the engine's thread touches it: what the Java side sends is posted
-/// there. A host that runs one game after another starts each with `globals = {}`.
-struct Globals {
+/// there. A host that starts another game in the same process calls startNewGame first.
+struct Globals : JavaSideValues {
     /// The level chosen in the level list, 0-37.
     int SelectedSurgery = 0;
     /// Which conversation is told: the end story, else the hospital story, else the doctor story.
@@ -28,27 +50,11 @@ struct Globals {
     /// The translation table: each text key has a list of strings, one for each language.
     PropertyList towerPositions;
     int LanguageID = 0;
-
-    // Sent by the Java side, for the screens.
-    bool isshowFullAdAtLevelScreenFromService = false;
-    bool isMoreAppShowFromService = false;
-    std::string MoreAppPath;
-
-    // Sent by the Java side, and only kept.
-    float ScalePixels = 100;
-    bool IsScaleWithAnimation = false;
-    std::vector<std::string> MoreAppImgPath;
-    std::vector<std::string> MoreAppImgUrl;
-    std::vector<std::string> MoreAppBTNImgPath;
-    std::vector<std::string> MoreAppBTNImgUrl;
-    std::vector<int> MoreAppExtras;
-    int MoreInterstitialDisplayRate = 3;
-    int MoreInterstitialRefreshRate = 3;
-    int MoreBTNRefreshRate = 3;
-    bool FullAdClosed = false;
-    bool isSignIn = false;
 };
 
 extern Globals globals;
+
+/// The game's own values start again, and what the Java side has sent stays.
+void startNewGame();
 
 }  // namespace glovane

@@ -3,7 +3,9 @@
 // do nothing.
 
 #include <optional>
+#include <string>
 
+#include "common/globals.h"
 #include "embedded_game.h"
 #include "engine/log.h"
 #include "platform/jni/engine_link.h"
@@ -39,7 +41,16 @@ ENTRY_POINT(void, nativeSetVerbose)(JNIEnv*, jclass, jboolean verbose) {
 
 ENTRY_POINT(jboolean, nativeStart)
 (JNIEnv* env, jclass, jstring assetFolder, jstring dataFolder, jint width, jint height) {
-    game().emplace(*env, toText(*env, assetFolder), toText(*env, dataFolder));
+    // The running game ends first, and takes up what the app sent it before it goes.
+    game().reset();
+    startNewGame();
+    const std::string assets = toText(*env, assetFolder);
+    if (assets.empty()) {
+        // Not the working folder, which an app does not choose.
+        logWarning("no asset folder was given");
+        return JNI_FALSE;
+    }
+    game().emplace(*env, assets, toText(*env, dataFolder));
     game()->resize(width, height);
     if (!game()->launch()) game().reset();
     return game() ? JNI_TRUE : JNI_FALSE;

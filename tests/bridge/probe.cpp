@@ -26,6 +26,15 @@ extern "C" JNIEXPORT jstring JNICALL Java_Probe_sentValues(JNIEnv* env, jclass) 
                     g.MoreInterstitialRefreshRate, g.MoreBTNRefreshRate));
 }
 
+extern "C" JNIEXPORT jstring JNICALL Java_Probe_gameValues(JNIEnv* env, jclass) {
+    const Globals& g = globals;
+    return toJavaString(
+        *env, fmt::format("level={} story={} end={} music={} effects={} fromMain={} firstTime={} "
+                          "played={}",
+                          g.SelectedSurgery, g.isHospitalStory, g.isEndStory, g.music, g.effects, g.FromMain,
+                          g.isFirstTime, g.HowManyLevelPlayed));
+}
+
 extern "C" JNIEXPORT jstring JNICALL Java_Probe_callEverything(JNIEnv* env, jclass) {
     using D = demoClass;
     for (const auto call : {D::getInstance, D::OrvPromotion_HideMoreButton, D::ShowFullScreenAd,

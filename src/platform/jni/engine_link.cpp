@@ -1,5 +1,7 @@
 #include "platform/jni/engine_link.h"
 
+#include <filesystem>
+
 #include "engine/engine.h"
 
 namespace glovane {
@@ -28,6 +30,9 @@ bool EngineLink::fileExists(const std::string& name) const {
     if (name.find('\0') != std::string::npos) return false;
     const std::scoped_lock lock(mutex_);
     if (engine_) return engine_->files().find(name).has_value();
+    // With no game there are no assets to search, only the mounted folder; a name must not fall back on the
+    // working folder.
+    if (searchPaths_.empty() && !std::filesystem::path(name).is_absolute()) return false;
     return Files(searchPaths_.empty() ? "" : searchPaths_.front()).find(name).has_value();
 }
 

@@ -18,6 +18,8 @@ public:
     void post(Callback task);
     /// Takes effect at once, so that the caller can ask about its files straight away.
     void setSearchPath(const std::string& folder);
+    /// In the mounted folder, else among the assets while a game runs. An absolute name is taken as it
+    /// stands.
     bool fileExists(const std::string& name) const;
 
     /// For the host; null before the engine goes.

@@ -145,6 +145,16 @@ public class BridgeTest {
         expect(false, Files.readAllLines(store).contains("isLevelUnlocked_9=true"));
     }
 
+    static void nothingIsTakenFromTheWorkingFolder() {
+        expect(false, isSoundFIleExist("particle.mp3"));
+        expect(true, isSoundFIleExist(Path.of("particle.mp3").toAbsolutePath().toString()));
+        expect(false, nativeStart(null, scratch.toString(), 568, 320));
+        expect(false, nativeStart("", scratch.toString(), 568, 320));
+        expect(false, nativeFrame(0.1f));
+        start();
+        expect(true, isSoundFIleExist("particle.mp3"));
+    }
+
     static void valuesReachTheGame() {
         start();
         expect("ad=true more=true path=é🩺.png closed=true signedIn=true scale=5,true images=[a,][b] "
@@ -173,6 +183,44 @@ public class BridgeTest {
                 }));
         for (String huge : List.of("2147483647", "9".repeat(40)))
             expect(true, valuesAfter(() -> ScaleMyView(huge)).contains("scale=2147483648,"));
+    }
+
+    static void aNewStartIsAFreshGame() {
+        String fresh = "level=0 story=true end=false music=1 effects=1 fromMain=true firstTime=false played=0";
+        start();
+        expect(fresh, Probe.gameValues());
+        fromAnotherThread(() -> {
+            isMoreAppShowFromService(true);
+            getMorePath("more.png");
+            SignInSuccessfully();
+        });
+        // Both sounds off, a second on the menu, then the level list: past the guide's knee to the heart.
+        play(1.5);
+        tap(537, 172);
+        play(0.6);
+        tap(537, 227);
+        play(1.5);
+        tap(347, 207);
+        play(3);
+        tap(74, 76);
+        play(1);
+        tap(264, 221);
+        play(3);
+        tap(216, 76);
+        play(1);
+        expect("level=1 story=true end=false music=0 effects=0 fromMain=false firstTime=true played=0",
+                Probe.gameValues());
+        String sent = Probe.sentValues();
+        Calls.take();
+
+        // What the app has told the game stays, even what the last game had no frame left to take up, and the game
+        // begins again: its first menu shows no promotion.
+        fromAnotherThread(() -> FullAdClosedCallback(true));
+        start();
+        expect(fresh, Probe.gameValues());
+        expect(sent.replace("closed=false", "closed=true"), Probe.sentValues());
+        play(3);
+        expect("hideMore mainScreenFalse hideMore", Calls.take());
     }
 
     static void callsReachTheApp() {
