@@ -32,7 +32,7 @@ struct JavaSideValues {
 /// The state that outlives a scene. Only the engine's thread touches it: what the Java side sends is posted
 /// there. A host that starts another game in the same process calls startNewGame first.
 struct Globals : JavaSideValues {
-    /// The level chosen in the level list, 0-37.
+    /// The level chosen in the level list: a row of the level table.
     int SelectedSurgery = 0;
     /// Which conversation is told: the end story, else the hospital story, else the doctor story.
     bool isHospitalStory = true;
