@@ -8,7 +8,7 @@ void Application::enterBackground() {
     engine().input().cancelTouch();
     onBackground();
     engine().store().flush();
-    engine().store().commit();
+    engine().store().commitBeforeLeaving();
 }
 
 }  // namespace glovane

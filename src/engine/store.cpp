@@ -36,7 +36,7 @@ Store::Store(std::string folder) : folder_(std::move(folder)) {
 
 Store::~Store() {
     flush();
-    commit();
+    commitBeforeLeaving();
 }
 
 bool Store::getBool(std::string_view key, bool fallback) const {
@@ -71,17 +71,35 @@ void Store::setFloat(std::string_view key, float value) {
 
 void Store::setString(std::string_view key, std::string_view value) {
     const auto [entry, isNew] = values_.try_emplace(std::string(key));
-    isChanged_ |= isNew || entry->second != value;
+    if (!isNew && entry->second == value) return;
     entry->second = value;
+    changes_.insert_or_assign(entry->first, entry->second);
 }
 
 void Store::commit() {
-    if (!std::exchange(isFlushDue_, false) || !isChanged_ || folder_.empty()) return;
-    // After a failure the store stays changed, so the next flush tries again.
-    const std::error_code error = saveStoreFile(fileIn(folder_), values_);
-    isChanged_ = static_cast<bool>(error);
-    if (error && !std::exchange(hasWarned_, true))
-        logWarning(fmt::format("progress could not be saved in {}: {}", folder_, error.message()));
+    save(std::chrono::milliseconds(0));
+}
+
+void Store::commitBeforeLeaving() {
+    // Long enough for another copy's save to a slow disk, short enough for a phone's leaving.
+    save(std::chrono::seconds(1));
+}
+
+void Store::save(std::chrono::milliseconds wait) {
+    if (!isFlushDue_ || changes_.empty() || folder_.empty()) {
+        isFlushDue_ = false;
+        return;
+    }
+    const StoreSave saved = saveStoreFile(fileIn(folder_), changes_, values_, wait);
+    const bool isLocked = saved.error == std::errc::operation_would_block;
+    if (isLocked && wait.count() == 0) return;  // Still due, for the next frame.
+    isFlushDue_ = false;
+    // After a failure the changes stay, so the next flush tries again.
+    if (!saved.error) changes_.clear();
+    if (!saved.error || std::exchange(hasWarned_, true)) return;
+    const std::string why = isLocked ? "it stayed locked by another program (a second copy of the game, say)"
+                                     : saved.error.message();
+    logWarning(fmt::format("progress could not be saved in {}: {}", saved.folder, why));
 }
 
 }  // namespace glovane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,14 +29,21 @@ public:
 
     /// Asks for a save. All the flushes of one frame become one write.
     void flush() { isFlushDue_ = true; }
-    /// Makes the save that was asked for, if any. The engine calls it after each frame and on leaving.
+    /// Makes the save that was asked for, if any, keeping what another copy of the game saved meanwhile. The
+    /// engine calls it after each frame. While another copy is saving in the same folder, the save is made
+    /// after the next frame instead, so that no frame waits for it.
     void commit();
+    /// The same, on leaving, when there may be no next frame: it waits a little for another copy's save.
+    void commitBeforeLeaving();
 
 private:
+    void save(std::chrono::milliseconds wait);
+
     std::string folder_;
     std::map<std::string, std::string, std::less<>> values_;
+    /// What this game has set since it last loaded or saved.
+    std::map<std::string, std::string, std::less<>> changes_;
     bool isFlushDue_ = false;
-    bool isChanged_ = false;
     bool hasWarned_ = false;
 };
 

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
+#include "engine/folder_lock.h"
 #include "engine/log.h"
 
 namespace glovane {
@@ -67,6 +69,8 @@ std::optional<StoreValues> decode(const std::string& text) {
     if (encode(values) != text) return std::nullopt;
     return values;
 }
+
+constexpr mode_t kModeBits = 0777;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -131,37 +135,62 @@ std::string danglingLinkAbove(const std::filesystem::path& path) {
     return {};
 }
 
-/// The first free one of "<path>.damaged", "<path>.damaged.2" and so on, so that no earlier copy is lost.
-std::string nameToSetAside(const std::string& path) {
-    std::string name = path + ".damaged";
-    std::error_code unknown;
-    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(name, unknown)); ++copy)
-        name = fmt::format("{}.damaged.{}", path, copy);
-    return name;
+/// Gives the file a mode. Only a nicety: a disk that keeps no modes is no reason to lose the content.
+void setMode(int handle, mode_t mode) {
+    std::ignore = ::fchmod(handle, mode & kModeBits);
 }
 
-std::error_code writeAndSync(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0) return lastError();
+/// Writes and syncs all of `content`, and closes.
+std::error_code writeAndSync(int handle, std::string_view content) {
     std::error_code error;
     while (!content.empty() && !error) {
-        const ssize_t written = ::write(file, content.data(), content.size());
+        const ssize_t written = ::write(handle, content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(static_cast<std::size_t>(written));
         else if (errno != EINTR)
             error = lastError();
     }
-    if (!error && ::fsync(file) != 0) error = lastError();
-    ::close(file);
+    if (!error && ::fsync(handle) != 0) error = lastError();
+    ::close(handle);
     return error;
 }
 
-/// Makes a rename outlast a power cut, on the file systems that can.
-void syncFolder(const std::filesystem::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    ::fsync(handle);
-    ::close(handle);
+/// Copies a damaged store to the first free one of "<file>.damaged", "<file>.damaged.2" and so on, so that no
+/// earlier copy is lost. The store itself stays, so that a link to it never leads nowhere, until a save
+/// replaces it. Each name is made anew, so nothing planted there is followed or opened.
+std::error_code setAside(const std::string& file, std::string_view content, mode_t mode, std::string& copy) {
+    for (int number = 1;; ++number) {
+        copy = number == 1 ? file + ".damaged" : fmt::format("{}.damaged.{}", file, number);
+        const int handle = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (handle < 0 && errno == EEXIST) continue;
+        if (handle < 0) return lastError();
+        setMode(handle, mode);
+        const std::error_code error = writeAndSync(handle, content);
+        if (error) ::unlink(copy.c_str());
+        return error;
+    }
+}
+
+/// Writes a draft beside `file` and renames it over `file`, which keeps the mode it had (`old`); a new one
+/// has the draft's own, for the owner alone. The draft is this save's own: a name that nothing else has, made
+/// anew, never through a link, and gone again whatever happens. So nothing planted beside the store, and no
+/// other copy of the game, can redirect, block or cut short this save.
+std::error_code replace(const std::filesystem::path& file, const struct stat& old, std::string_view content) {
+    std::string draft = file.string() + ".XXXXXX";
+    const int handle = ::mkostemp(draft.data(), O_CLOEXEC);
+    if (handle < 0) return lastError();
+    if (isPlainFile(old)) setMode(handle, old.st_mode);
+    std::error_code error = writeAndSync(handle, content);
+    if (!error) std::filesystem::rename(draft, file, error);
+    if (error) ::unlink(draft.c_str());
+    return error;
+}
+
+/// What was saved in `file`; null when there is no store there that can be read.
+std::optional<StoreValues> storeIn(const std::filesystem::path& file) {
+    std::string content;
+    if (readWhole(file, content)) return std::nullopt;
+    return decode(content);
 }
 
 }  // namespace
@@ -196,34 +225,44 @@ std::optional<StoreValues> loadStoreFile(const std::string& path) {
     }
     if (auto values = decode(content)) return values;
 
-    const std::string copy = nameToSetAside(file);
-    std::error_code error;
-    std::filesystem::rename(file, copy, error);
-    if (error) {
+    std::string copy;
+    if (const std::error_code error = setAside(file, content, info.st_mode, copy)) {
         logWarning(
             fmt::format("{} is damaged and cannot be set aside ({}); {}", name, error.message(), kLeftAlone));
         return std::nullopt;
     }
     logWarning(fmt::format("{} is damaged; it is set aside as {} and the game starts afresh", name, copy));
-    return StoreValues{};
+    // Replaced now, so that a start that saves nothing does not find it damaged again. When that cannot be
+    // done, this run's first save replaces it.
+    StoreValues values;
+    saveStoreFile(path, {}, values, std::chrono::milliseconds(0));
+    return values;
 }
 
-std::error_code saveStoreFile(const std::string& path, const StoreValues& values) {
+StoreSave saveStoreFile(const std::string& path, const StoreValues& changes, StoreValues& values,
+                        std::chrono::milliseconds wait) {
     std::filesystem::path file = path;
     struct stat info {};
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     // Through a link, the file that it leads to is saved, beside itself, and the link stays.
     if (!error) error = followLinks(file, info);
-    if (error) return error;
-    const std::string draft = file.string() + ".new";
-    error = writeAndSync(draft, encode(values));
-    if (!error) std::filesystem::rename(draft, file, error);
-    if (error)
-        ::unlink(draft.c_str());
-    else
-        syncFolder(file.parent_path());
-    return error;
+    StoreSave save{error, file.parent_path().string()};
+    if (error) return save;
+
+    // Read, laid over and written under one lock, or a change saved in between would be lost.
+    const FolderLock lock(file.parent_path(), wait);
+    if (lock.isTaken()) {
+        save.error = std::make_error_code(std::errc::operation_would_block);
+        return save;
+    }
+    StoreValues saved = storeIn(file).value_or(values);
+    for (const auto& [key, value] : changes) saved.insert_or_assign(key, value);
+    save.error = replace(file, info, encode(saved));
+    if (save.error) return save;
+    lock.syncFolder();
+    values = std::move(saved);
+    return save;
 }
 
 }  // namespace glovane
