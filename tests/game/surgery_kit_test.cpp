@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include "common/globals.h"
+#include "support/deadline.h"
 #include "support/engine_test.h"
 #include "surgeries/operation.h"
 
@@ -32,6 +35,15 @@ protected:
                                 .counts = fingerIn(Rect::around(kWound, square(50))),
                                 .moves = moves,
                                 .onDone = countEnd()});
+    }
+    /// A wipe that ends once a stamp lands on the wound, with its tool in hand.
+    void beginWipe() {
+        EraseSurface& surface = addEraseSurface(*view_);
+        level_->begin<EraseStep>({.tool = tool(0),
+                                  .surface = &surface,
+                                  .checkpoints = boxesAround({kWound}, square(20)),
+                                  .onDone = countEnd()});
+        pick(0);
     }
     void beginDrag(MSSprite* part) {
         level_->begin<ReachStep>({.tool = {.part = part},
@@ -104,18 +116,38 @@ TEST_F(SurgeryKitTest, TheSlotOfAToolThatStaysInHandAnswersNoTap) {
 }
 
 TEST_F(SurgeryKitTest, AWipeTowardsAPointFarOffTheWindowCostsNoMoreThanTheWindow) {
-    EraseSurface& surface = addEraseSurface(*view_);
-    level_->begin<EraseStep>({.tool = tool(0),
-                              .surface = &surface,
-                              .checkpoints = boxesAround({kWound}, square(20)),
-                              .onDone = countEnd()});
-    pick(0);
+    beginWipe();
     moveFinger(kWound);
     const auto start = std::chrono::steady_clock::now();
     moveFinger({2e9f, 100});  // A stamp a unit would take tens of seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(ends_, 1) << "the stretch on the window still wipes";
 }
+
+/// A point a host may send as a touch, however far off the window, or no number at all.
+class FarWipeTest : public SurgeryKitTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(FarWipeTest, AWipeThereAndBackReturnsAndTheWipeStillCounts) {
+    beginWipe();
+    {
+        const Deadline deadline(10, "a wipe far off the window never returned");
+        moveFinger(kWound);
+        moveFinger(GetParam());
+        moveFinger(kWound + Vec2{3, 0});
+    }
+    moveFinger(kWound);
+    EXPECT_EQ(ends_, 1) << "a wipe over the wound still counts, once";
+}
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+const float kNan = std::nanf("");
+
+INSTANTIATE_TEST_SUITE_P(Points, FarWipeTest,
+                         testing::Values(Vec2{1e16f, 100}, Vec2{-9.1e15f, 100}, Vec2{400, 1e16f},
+                                         Vec2{400, 1e30f}, Vec2{kLargest, 100}, Vec2{-kLargest, 300},
+                                         Vec2{kLargest, -kLargest}, Vec2{kInfinity, 100}, Vec2{kNan, 300},
+                                         Vec2{-kInfinity, kNan}));
 
 TEST_F(SurgeryKitTest, ALiftDuringAPassKeepsTheToolAndTheBar) {
     level_->begin<SitesStep>({.tool = tool(0),

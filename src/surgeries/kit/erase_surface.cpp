@@ -71,9 +71,14 @@ std::optional<Vec2> EraseSurface::rub(const Brush& brush, Vec2 finger, Vec2 prev
     const float reach = std::hypot(size.width, size.height) * std::abs(brush.scale) + 1;
     const Rect canvas{-reach, -reach, contentSize().width + 2 * reach, contentSize().height + 2 * reach};
     if (const auto crossed = stampsInside(canvas, stampAt(0), stampAt(length), length)) {
-        for (double stamp = std::max(0.0, std::ceil(crossed->first));
-             stamp <= std::min(lastStamp, std::floor(crossed->second)); ++stamp) {
-            sprite->setPosition(stampAt(stamp));
+        const double first = std::max(0.0, std::ceil(crossed->first));
+        const double last = std::min(lastStamp, std::floor(crossed->second));
+        // Far from the finger a double no longer tells one stamp from the next, so the stamps are counted,
+        // and never more than fit across the canvas.
+        const double most = std::ceil(std::hypot(canvas.width, canvas.height)) + 1;
+        const auto count = static_cast<int>(std::clamp(last - first + 1, 0.0, most));
+        for (int laid = 0; laid < count; ++laid) {
+            sprite->setPosition(stampAt(first + laid));
             paint(*sprite);
         }
     }
