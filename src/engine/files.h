@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace glovane {
+
+/// Far more than any of the app's files holds (the largest, a tune, is under 2 MB). A larger one is damaged,
+/// and reading it whole would stall the game for seconds or fill the memory.
+constexpr std::uintmax_t kLargestAsset = std::uintmax_t{64} << 20;
 
 /// Finds the app's files by name: in the search paths first, then in the asset folder. Looking for a file is
 /// safe from any thread.
@@ -19,7 +25,8 @@ public:
 
     /// The full path of a file that exists. An absolute name is taken as it is.
     std::optional<std::string> find(std::string_view name) const;
-    /// As find, for a file the game counts on: a missing one is reported. An empty name asks for nothing.
+    /// As find, for a file the game counts on: a missing one is reported. One larger than kLargestAsset is
+    /// refused, and named damaged the first time. An empty name asks for nothing.
     std::optional<std::string> require(std::string_view name) const;
     /// The content of a required file.
     std::optional<std::string> read(std::string_view name) const;
@@ -38,6 +45,7 @@ private:
     std::string assetFolder_;
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;
+    mutable std::set<std::string, std::less<>> oversized_;
 };
 
 }  // namespace glovane
