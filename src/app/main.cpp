@@ -60,7 +60,7 @@ void play(const Options& options) {
     if (!engine.pictures().isUsable()) {
         throw std::runtime_error(fmt::format("the game's assets in {} are damaged", options.assetFolder));
     }
-    if (const auto path = engine.files().find("icon.png")) {
+    if (const auto path = engine.files().require("icon.png")) {
         const Image icon = decodeImage(*path);
         if (!icon.surface()) engine.files().reportDamaged("icon.png");
         window.setIcon(icon);

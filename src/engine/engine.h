@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "engine/font.h"
 #include "engine/input.h"
+#include "engine/particle_design.h"
 #include "engine/picture_library.h"
 #include "engine/platform.h"
 #include "engine/random.h"
@@ -45,6 +46,7 @@ public:
     Files& files() { return files_; }
     FontLibrary& fonts() { return fonts_; }
     Input& input() { return input_; }
+    ParticleDesigns& particleDesigns() { return particleDesigns_; }
     PictureLibrary& pictures() { return pictures_; }
     Random& random() { return random_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -69,6 +71,7 @@ private:
     Scheduler scheduler_;
     Stage stage_;
     Input input_{stage_};
+    ParticleDesigns particleDesigns_;
     std::mutex postedMutex_;
     std::vector<Callback> posted_;
     Size designSize_;

@@ -30,8 +30,14 @@ std::optional<std::string> Files::find(std::string_view name) const {
 std::optional<std::string> Files::require(std::string_view name) const {
     if (name.empty()) return std::nullopt;
     auto path = find(name);
-    if (!path) reportMissing(name);
-    return path;
+    if (!path) {
+        reportMissing(name);
+        return path;
+    }
+    std::error_code unreadable;
+    if (std::filesystem::file_size(*path, unreadable) <= kLargestAsset || unreadable) return path;
+    reportDamaged(name);
+    return std::nullopt;
 }
 
 void Files::reportMissing(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace glovane {
+
+/// Far more than any of the app's files holds (the largest, a tune, is under 2 MB). A larger one is damaged,
+/// and reading it whole would stall the game for seconds or fill the memory.
+constexpr std::uintmax_t kLargestAsset = std::uintmax_t{64} << 20;
 
 /// Finds the app's files by name: in the search paths first, then in the asset folder. Looking for a file is
 /// safe from any thread.
@@ -23,7 +28,8 @@ public:
 
     /// The full path of a file that exists. An absolute name is taken as it is.
     std::optional<std::string> find(std::string_view name) const;
-    /// As find, for a file the game counts on: a missing one is reported. An empty name asks for nothing.
+    /// As find, for a file the game counts on: a missing one is reported. One larger than kLargestAsset is
+    /// refused, and named damaged. An empty name asks for nothing.
     std::optional<std::string> require(std::string_view name) const;
     /// The content of a required file.
     std::optional<std::string> read(std::string_view name) const;

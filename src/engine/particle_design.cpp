@@ -62,8 +62,10 @@ ParticleDesign designOf(const PropertyList& stream) {
 
 }  // namespace
 
-std::vector<ParticleDesign> loadParticleDesigns(std::string_view file) {
-    const PropertyList streams = PropertyList::load(file);
+std::vector<ParticleDesign> ParticleDesigns::of(std::string_view file) {
+    auto known = read_.find(file);
+    if (known == read_.end()) known = read_.emplace(file, PropertyList::load(file)).first;
+    const PropertyList& streams = known->second;
     std::vector<ParticleDesign> designs;
     for (std::size_t i = 0; !streams[i].isMissing(); ++i) {
         ParticleDesign design = designOf(streams[i]);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/property_list.h"
 #include "engine/sprite_frame.h"
 
 namespace glovane {
@@ -53,7 +56,16 @@ struct ParticleDesign {
     bool followsPath = false;
 };
 
-/// The streams of a particle file; none when it is missing or malformed.
-std::vector<ParticleDesign> loadParticleDesigns(std::string_view file);
+/// The particle files of a run. Each is read once, however many emitters it feeds, and a missing or
+/// malformed one is remembered as such, so that it is named once.
+class ParticleDesigns {
+public:
+    /// The streams of a particle file; none when it is missing or malformed.
+    std::vector<ParticleDesign> of(std::string_view file);
+
+private:
+    // The pictures are looked up for each emitter, so that the pages behind them are held only while it is.
+    std::map<std::string, PropertyList, std::less<>> read_;
+};
 
 }  // namespace glovane

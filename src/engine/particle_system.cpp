@@ -97,7 +97,8 @@ struct ParticleSystem::Stream {
 };
 
 ParticleSystem::ParticleSystem(std::string_view file) : nextSeed_(engine().random().next()) {
-    for (ParticleDesign& design : loadParticleDesigns(file)) streams_.push_back({std::move(design)});
+    for (ParticleDesign& design : engine().particleDesigns().of(file))
+        streams_.push_back({std::move(design)});
     everyFrame("particles", [this](float seconds) { advance(seconds); });
 }
 
