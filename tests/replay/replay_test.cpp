@@ -188,6 +188,7 @@ TEST(Replay, NamesTheLineAndWhatItFound) {
         {"launch\nplay toy.play", "toy.play:2: expected `play` and another script"},
         {"launch\ntap hint", "toy.play:2: tap hint: expected a hint, found none"},
         {"launch\ndrag 9 9", "expected the finger down, found it up"},
+        {"level 10\ndown 0 0\ndrag 4294967000 4294967000 0.1", "expected a drag of at most 100000 moves"},
         {"level 10\nexpect scene Knee", "toy.play:2: expect scene Knee: expected Knee, found ToySurgery"},
         {"level 10\nexpect popup WellDone", "expected WellDone, found none"},
         {"level 10\nexpect bar 0%", "expected 0%, found hidden"},
