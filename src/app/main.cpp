@@ -8,6 +8,7 @@
 
 #include "app/native_entry.h"
 #include "engine/log.h"
+#include "engine/picture_index.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/mixer_audio.h"
@@ -58,7 +59,8 @@ void play(const Options& options) {
                    .localTime = localTimeNow,
                    .randomSeed = std::random_device{}()});
     if (!engine.pictures().isUsable()) {
-        throw std::runtime_error(fmt::format("the game's assets in {} are damaged", options.assetFolder));
+        throw std::runtime_error(fmt::format("the game's assets in {} are damaged: {} is not whole",
+                                             options.assetFolder, picture_index::kName));
     }
     if (const auto path = engine.files().require("icon.png")) {
         const Image icon = decodeImage(*path);

@@ -1,6 +1,7 @@
 #include "embedded_game.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "app/native_entry.h"
 #include "engine/log.h"
+#include "engine/picture_index.h"
 #include "platform/jni/engine_link.h"
 #include "platform/sdl/mixer_audio.h"
 
@@ -49,7 +51,8 @@ EmbeddedGame::EmbeddedGame(JNIEnv& env, const std::string& assetFolder, const st
 
 bool EmbeddedGame::launch() {
     if (!engine_.pictures().isUsable()) {
-        logWarning("the game's assets are missing or damaged");
+        logWarning(
+            fmt::format("the game's assets are missing or damaged: {} is not whole", picture_index::kName));
         return false;
     }
     engineLink().connect(&engine_);
