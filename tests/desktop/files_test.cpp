@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "desktop/drawing_test.h"
 #include "engine/label.h"
@@ -10,6 +9,7 @@
 #include "platform/sdl/image.h"
 #include "platform/sdl/mixer_audio.h"
 #include "support/deadline.h"
+#include "support/file_content.h"
 #include "support/temporary_folder.h"
 
 namespace glovane {
@@ -80,9 +80,7 @@ TEST_F(DamagedFileTest, SoundsPlayNothingAndLeaveTheMixerWorking) {
 }
 
 TEST(DamagedPngTest, ACutAnywhereFailsAtOnce) {
-    std::ostringstream content;
-    content << std::ifstream(GLOVANE_FIXTURE_DIR "/extra-chunks.png", std::ios::binary).rdbuf();
-    const std::string whole = std::move(content).str();
+    const std::string whole = contentOf(GLOVANE_FIXTURE_DIR "/extra-chunks.png");
     ASSERT_EQ(whole.size(), 218U) << "a picture with chunks before and after its pixels";
     const TemporaryFolder folder;
     for (std::size_t length = 0; length <= whole.size(); ++length) {

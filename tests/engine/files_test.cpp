@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/particle_system.h"
 #include "support/deadline.h"
 #include "support/engine_test.h"
+#include "support/file_content.h"
 #include "support/temporary_folder.h"
 
 namespace glovane {
@@ -71,9 +71,7 @@ protected:
 };
 
 std::string assetContent(const std::string& name) {
-    std::ostringstream content;
-    content << std::ifstream(std::string(GLOVANE_ASSET_DIR) + '/' + name, std::ios::binary).rdbuf();
-    return std::move(content).str();
+    return contentOf(std::string(GLOVANE_ASSET_DIR) + '/' + name);
 }
 
 TEST_F(PlantedFilesTest, EachParticleFileIsReadAndNamedOnceHoweverManyEmittersItFeeds) {

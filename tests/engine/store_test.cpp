@@ -19,12 +19,12 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "engine/engine.h"
 #include "support/deadline.h"
+#include "support/file_content.h"
 #include "support/temporary_folder.h"
 
 namespace glovane {
@@ -61,11 +61,6 @@ protected:
         return std::ranges::count(warningsOf(function), '\n');
     }
 
-    static std::string contentOf(const std::string& path) {
-        std::ostringstream content;
-        content << std::ifstream(path).rdbuf();
-        return content.str();
-    }
     /// What is under `root`, by path: a link's target, a file's content, or the kind of anything else.
     static std::map<std::string, std::string> treeOf(const std::string& root) {
         namespace fs = std::filesystem;
