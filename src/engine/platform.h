@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "engine/files.h"
 
 namespace glovane {
 
@@ -35,7 +36,7 @@ struct Platform {
     std::function<LocalTime()> localTime = [] { return LocalTime{}; };
     std::uint32_t randomSeed = 0;
     /// Files::onMissing, in place before the engine reads its first file, the picture index.
-    std::function<void(std::string_view name, bool isDamaged)> onMissingFile;
+    Files::MissingFileReport onMissingFile;
 };
 
 }  // namespace glovane
