@@ -18,8 +18,9 @@ struct ContextAttributes {
     int samples = 0;
 };
 
-/// What a game gives its host. The host gets it from nativeEntry (app/native_entry.h), makes a surface to its
-/// contextAttributes, makes the Engine and calls launch; from then on it runs frames.
+/// What a game gives its host. The host gets it from nativeEntry (app/native_entry.h), makes the Engine and
+/// calls launch; from then on it runs frames. contextAttributes names the surface the game asks for; neither
+/// host here makes one to it, since the game draws only into the colour buffer (docs/embedding.md).
 class Application {
 public:
     virtual ~Application() = default;
