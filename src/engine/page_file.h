@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-/// A page of exported pictures as it lies among the assets: a short header that ends in a check of the whole
-/// file, then the pixels, premultiplied RGBA from the top row, in one zstd frame. It unpacks several times
-/// faster than a PNG and needs no pass to premultiply, which is most of what opening a level costs.
+/// A page of exported pictures as it lies among the assets: a short header that ends in a check of the rest
+/// of the file, then the pixels, premultiplied RGBA from the top row, in one zstd frame. It unpacks several
+/// times faster than a PNG and needs no pass to premultiply, which is most of what opening a level costs.
 namespace glovane::page_file {
 
 constexpr std::string_view kExtension = ".page";
